@@ -3,6 +3,8 @@
 // frame; an exception escaping one ends that call only and is logged with the component and hook.
 #include <exception>
 #include <functional>
+
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -54,6 +56,9 @@ public:
     bool IsCallPending(std::string_view name) const;
 
     const LifeToken& lifeToken() const { return life_; }
+
+    // Adds what this component shows to tools (the game driver's print) to `out`.
+    virtual void Describe(nlohmann::json& /*out*/) const {}
 
     // --- hooks
     virtual void OnCreate() {}
