@@ -19,6 +19,8 @@ struct LifecycleCase {
     Journal expected;
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
 class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleOrder, HooksRunInTheDocumentedOrder) {
