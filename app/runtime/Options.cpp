@@ -26,20 +26,34 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::invalid_argument(fmt::format("{} needs a value", a));
             return args[++i];
         };
-        if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--content-dir") o.contentDir = value();
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--seed") o.seed = parseNumber<std::uint64_t>(a, value());
-        else if (a == "--script") o.script = value();
-        else if (a == "--stats") o.stats = true;
-        else if (a == "--scene") o.scene = value();
-        else if (a == "--job") o.job = value();
-        else if (a == "--width") o.width = parseNumber<int>(a, value());
-        else if (a == "--height") o.height = parseNumber<int>(a, value());
-        else if (a == "--demo") o.demo = true;
-        else if (a == "--content-report") o.contentReport = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else throw std::invalid_argument(fmt::format("unknown option '{}' (see --help)", a));
+        if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--content-dir")
+            o.contentDir = value();
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--seed")
+            o.seed = parseNumber<std::uint64_t>(a, value());
+        else if (a == "--script")
+            o.script = value();
+        else if (a == "--stats")
+            o.stats = true;
+        else if (a == "--scene")
+            o.scene = value();
+        else if (a == "--job")
+            o.job = value();
+        else if (a == "--width")
+            o.width = parseNumber<int>(a, value());
+        else if (a == "--height")
+            o.height = parseNumber<int>(a, value());
+        else if (a == "--demo")
+            o.demo = true;
+        else if (a == "--content-report")
+            o.contentReport = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else
+            throw std::invalid_argument(fmt::format("unknown option '{}' (see --help)", a));
     }
     if (o.width <= 0 || o.height <= 0) throw std::invalid_argument("--width and --height must be positive");
     return o;

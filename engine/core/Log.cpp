@@ -20,9 +20,12 @@ State& state() {
 
 const char* prefix(Level level) {
     switch (level) {
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Info:
+        return "info";
+    case Level::Warning:
+        return "warning";
+    case Level::Error:
+        return "error";
     }
     return "?";
 }
@@ -40,7 +43,8 @@ void Write(Level level, std::string_view message) {
     }
     // Copy so a listener may remove itself while being told.
     auto listeners = s.listeners;
-    for (auto& [id, listener] : listeners) listener(level, message);
+    for (auto& [id, listener] : listeners)
+        listener(level, message);
 }
 
 void SetFile(const std::filesystem::path& path) {
@@ -56,7 +60,9 @@ void CloseFile() {
     state().file = nullptr;
 }
 
-void SetEchoInfo(bool echo) { state().echoInfo = echo; }
+void SetEchoInfo(bool echo) {
+    state().echoInfo = echo;
+}
 
 int AddListener(Listener listener) {
     int id = state().nextId++;
@@ -64,6 +70,8 @@ int AddListener(Listener listener) {
     return id;
 }
 
-void RemoveListener(int id) { state().listeners.erase(id); }
+void RemoveListener(int id) {
+    state().listeners.erase(id);
+}
 
 } // namespace engine::log

@@ -1,0 +1,92 @@
+#include "app/runtime/Runtime.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "app/driver/CoreCommands.h"
+#include "engine/core/Log.h"
+#include "engine/files/AssetReader.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+Runtime::Runtime(Options options) : options_(std::move(options)) {}
+
+Runtime::~Runtime() {
+    engine::log::CloseFile();
+}
+
+void Runtime::setUp() {
+    if (!options_.contentDir.empty()) engine::files::AssetReader::SetContentRoot(options_.contentDir);
+    if (options_.seed) engine_.random().Seed(*options_.seed);
+    scenes::RegisterAll(engine_);
+    if (options_.scene.empty())
+        engine_.LoadSceneNow(scenes::FirstSceneName(engine_));
+    else
+        engine_.LoadSceneNow(options_.scene);
+}
+
+void Runtime::StepFrame() {
+    engine_.Frame(Driver::kFrameSeconds);
+    ++frames_;
+}
+
+bool Runtime::QuitRequested() const {
+    return false;
+}
+
+int Runtime::Run() {
+    started_ = std::chrono::steady_clock::now();
+    setUp();
+    int code = options_.script.empty() ? runHeadless() : runScript();
+    if (options_.stats) printStats();
+    return code;
+}
+
+int Runtime::runScript() {
+    std::string text;
+    if (options_.script == "-") {
+        std::ostringstream in;
+        in << std::cin.rdbuf();
+        text = in.str();
+    } else {
+        std::ifstream in(options_.script, std::ios::binary);
+        if (!in) {
+            std::cerr << fmt::format("cannot read script '{}'\n", options_.script);
+            return 1;
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    std::vector<ScriptLine> lines;
+    try {
+        lines = ParseScript(text);
+    } catch (const ScriptError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    Driver driver(*this, std::cout, std::cerr);
+    AddCoreCommands(driver);
+    return driver.Run(lines);
+}
+
+int Runtime::runHeadless() {
+    // Without a script the headless game runs until it quits by itself.
+    while (!QuitRequested())
+        StepFrame();
+    return 0;
+}
+
+void Runtime::printStats() const {
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    double simulated = engine_.clock().RealTime();
+    std::cout << fmt::format(
+        "frames: {}\nsimulated seconds: {:.2f}\nwall seconds: {:.3f}\nspeed-up: {:.1f}x\n", frames_,
+        simulated, wall, wall > 0 ? simulated / wall : 0.0);
+}
+
+} // namespace app

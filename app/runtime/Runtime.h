@@ -1,0 +1,37 @@
+#pragma once
+// The running game: the engine with its subsystems, the data directory, the first scene, and the loop
+// (headless: virtual 1/60 s frames as fast as the CPU allows, or driven by a script).
+#include <chrono>
+#include <memory>
+
+#include "app/driver/Driver.h"
+#include "app/runtime/Options.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+class Runtime : public DriverHost {
+public:
+    explicit Runtime(Options options);
+    ~Runtime() override;
+
+    // Runs the game to its end; returns the exit code.
+    int Run();
+
+    engine::Engine& GameEngine() override { return engine_; }
+    void StepFrame() override;
+    bool QuitRequested() const override;
+
+private:
+    void setUp();
+    int runScript();
+    int runHeadless();
+    void printStats() const;
+
+    Options options_;
+    engine::Engine engine_;
+    long frames_ = 0;
+    std::chrono::steady_clock::time_point started_;
+};
+
+} // namespace app

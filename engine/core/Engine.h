@@ -1,0 +1,178 @@
+#pragma once
+// The scene runtime: owns the objects of the open scene and the survivors of scene changes, runs the
+// frame in its fixed order, changes scenes, instantiates templates and answers finds.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(Engine&)>;
+// Builds a template's tree under `parent` (nullptr: at the scene root) and returns its root.
+using TemplateBuilder = std::function<Object&(Engine&, Object* parent)>;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine game code runs in (the most recently made one still alive).
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // --- objects
+    Object& CreateObject(std::string name, Object* parent = nullptr, bool active = true);
+    // Deferred to the end of the frame; refs read empty at once.
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    void SurviveSceneChanges(Object& object);
+    const std::vector<std::unique_ptr<Object>>& SceneRoots() const { return sceneRoots_; }
+    const std::vector<std::unique_ptr<Object>>& SurvivorRoots() const { return survivorRoots_; }
+
+    // --- the frame
+    void Frame(double realSeconds);
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    RoutineScheduler& routines() { return scheduler_; }
+    Random& random() { return random_; }
+    void AddSubsystem(Subsystem& subsystem);
+    void RemoveSubsystem(Subsystem& subsystem);
+
+    // --- scenes
+    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    // Takes effect at the end of the frame.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    // Replaces the open scene now (start-up, tests).
+    void LoadSceneNow(std::string_view name);
+    const std::string& SceneName() const { return sceneName_; }
+    bool SceneChangePending() const { return !pendingScene_.empty(); }
+
+    // --- templates
+    void RegisterTemplate(std::string path, TemplateBuilder builder);
+    bool HasTemplate(std::string_view path) const;
+    std::vector<std::string> TemplatePaths() const;
+    // Builds the template's whole tree, then runs OnCreate/OnEnable for what is active. Throws when
+    // no template has that path.
+    Object& Instantiate(std::string_view path, Object* parent = nullptr, bool active = true);
+
+    // Defers activation hooks while a tree is put together; the outermost scope runs them.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+        ~BuildScope() { engine_.endBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    // --- finds (active objects only, except FindAny)
+    template <typename T> T* FindComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && isFindable(*c)) return t;
+        return nullptr;
+    }
+    template <typename T> std::vector<T*> FindComponents() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && isFindable(*c)) out.push_back(t);
+        return out;
+    }
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    // First active object with that name.
+    Object* Find(std::string_view name) const;
+    // First object with that name, or "A/B" path of names, inactive ones included.
+    Object* FindAny(std::string_view path) const;
+    // Visits every live object, scene roots first, then the survivors.
+    void ForEachObject(bool includeInactive, const std::function<bool(Object&)>& visitor) const;
+
+    // Called by objects and components when their state changes.
+    void onActivationChanged(Object& object);
+    void onComponentAttached(Component& component);
+    void onComponentEnabledChanged(Component& component);
+    void onTeleported(Object& object);
+    void registerRoot(std::unique_ptr<Object> object);
+    std::unique_ptr<Object> takeRoot(Object& object);
+    bool building() const { return buildDepth_ > 0; }
+
+private:
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+
+    static bool isFindable(const Component& c) { return !c.IsDestroyed() && c.object().ActiveInHierarchy(); }
+    void reconcile(Object& object);
+    void reconcile(Component& component);
+    void endBuild();
+    void runStarts();
+    template <typename F> void forEachRunning(F&& f);
+    void processDestroys();
+    void finalDestroy(Object& object);
+    void finalDestroy(Component& component);
+    void changeScene(const std::string& name);
+    void compactComponents();
+
+    Clock clock_;
+    RoutineScheduler scheduler_{clock_};
+    Random random_;
+    std::vector<std::unique_ptr<Object>> sceneRoots_;
+    std::vector<std::unique_ptr<Object>> survivorRoots_;
+    std::vector<Component*> components_; // creation order; the frame walks this
+    std::vector<Subsystem*> subsystems_;
+    std::vector<Object*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    std::vector<Ref<Object>> pendingReconcile_;
+    std::vector<SceneEntry> scenes_;
+    std::map<std::string, TemplateBuilder, std::less<>> templates_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    int buildDepth_ = 0;
+    bool componentsDirty_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Shorthands on the current engine, as game code reads them.
+template <typename T> T* FindComponent() {
+    return Engine::Current().FindComponent<T>();
+}
+template <typename T> std::vector<T*> FindComponents() {
+    return Engine::Current().FindComponents<T>();
+}
+inline void Destroy(Object& object) {
+    Engine::Current().Destroy(object);
+}
+inline void Destroy(Component& component) {
+    Engine::Current().Destroy(component);
+}
+inline double DeltaTime() {
+    return Engine::Current().clock().DeltaTime();
+}
+inline double UnscaledDeltaTime() {
+    return Engine::Current().clock().UnscaledDeltaTime();
+}
+inline double TimeScale() {
+    return Engine::Current().clock().TimeScale();
+}
+inline void SetTimeScale(double scale) {
+    Engine::Current().clock().SetTimeScale(scale);
+}
+
+} // namespace engine

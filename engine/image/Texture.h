@@ -1,0 +1,28 @@
+#pragma once
+// A picture in memory (RGBA, 8 bits a channel, top row first) that renderers and the interface draw.
+// `version` changes whenever the pixels do, so a GPU copy knows to refresh.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t version = 0;
+
+    static std::shared_ptr<Texture> Make(std::string name, int width, int height, std::vector<std::uint8_t> rgba) {
+        auto t = std::make_shared<Texture>();
+        t->name = std::move(name);
+        t->width = width;
+        t->height = height;
+        t->rgba = std::move(rgba);
+        return t;
+    }
+};
+
+} // namespace engine
