@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "app/driver/Describe.h"
 #include "app/driver/Driver.h"
 #include "engine/core/Engine.h"
 
@@ -80,10 +79,7 @@ void AddCoreCommands(Driver& driver) {
     });
     driver.AddCommand("print", [](Driver& d, const auto& args) {
         requireArgs(args, 1, 1, "print scene|NAME|prefs|record|handoff");
-        if (args[0] == "scene")
-            d.Out() << DescribeScene(d.GameEngine()).dump(2) << "\n";
-        else
-            d.Out() << DescribeObject(d.RequireObject(args[0]), true).dump(2) << "\n";
+        d.Out() << d.Describe(args[0]).dump(2) << "\n";
     });
 
     driver.AddCondition("scene", 1, [](Driver& d, const auto& args) {

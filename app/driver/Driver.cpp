@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/driver/Describe.h"
 #include "engine/core/Engine.h"
 
 namespace app {
@@ -22,6 +23,18 @@ void Driver::AddCondition(std::string name, int arity, ConditionFactory factory)
 
 void Driver::MarkNotYetAvailable(std::string verb, std::string what) {
     later_[std::move(verb)] = std::move(what);
+}
+
+void Driver::AddPrintTarget(std::string name, std::function<nlohmann::json()> describe) {
+    printTargets_[std::move(name)] = std::move(describe);
+}
+
+nlohmann::json Driver::Describe(const std::string& what) {
+    if (auto it = printTargets_.find(what); it != printTargets_.end()) return it->second();
+    if (auto later = later_.find("print " + what); later != later_.end())
+        throw DriverFailure(fmt::format("not available yet: {}", later->second));
+    if (what == "scene") return DescribeScene(GameEngine());
+    return DescribeObject(RequireObject(what), true);
 }
 
 int Driver::Run(const std::vector<ScriptLine>& lines) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/driver/Script.h"
 
 namespace engine {
@@ -56,6 +58,10 @@ public:
     void AddCondition(std::string name, int arity, ConditionFactory factory);
     // A command or condition that a later part of the game brings.
     void MarkNotYetAvailable(std::string verb, std::string what);
+    // Something "print NAME" shows other than a scene object (prefs, record, handoff).
+    void AddPrintTarget(std::string name, std::function<nlohmann::json()> describe);
+    // The JSON "print WHAT" shows: a print target, the scene, or the object of that name.
+    nlohmann::json Describe(const std::string& what);
 
     // Parses a condition from words[from...]; `used` tells how many words it took.
     Condition ParseCondition(const std::vector<std::string>& words, std::size_t from, std::size_t& used);
@@ -82,6 +88,7 @@ private:
     std::map<std::string, CommandHandler> commands_;
     std::map<std::string, ConditionEntry> conditions_;
     std::map<std::string, std::string> later_;
+    std::map<std::string, std::function<nlohmann::json()>> printTargets_;
 };
 
 double ParseSeconds(const std::string& word);

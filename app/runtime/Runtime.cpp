@@ -7,8 +7,14 @@
 #include <fmt/format.h>
 
 #include "app/driver/CoreCommands.h"
+#include "app/driver/LaterCommands.h"
+#include "app/driver/ServiceCommands.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetReader.h"
+#include "engine/files/DataDirectory.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefStore.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -20,6 +26,11 @@ Runtime::~Runtime() {
 }
 
 void Runtime::setUp() {
+    if (!options_.dataDir.empty()) engine::files::DataDirectory::SetShared(options_.dataDir);
+    const auto& dataDir = engine::files::DataDirectory::Shared().Ensure();
+    engine::log::SetFile(dataDir / "logs" / "dravenko.log");
+    engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dataDir));
+    engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
     if (!options_.contentDir.empty()) engine::files::AssetReader::SetContentRoot(options_.contentDir);
     if (options_.seed) engine_.random().Seed(*options_.seed);
     scenes::RegisterAll(engine_);
@@ -71,6 +82,8 @@ int Runtime::runScript() {
     }
     Driver driver(*this, std::cout, std::cerr);
     AddCoreCommands(driver);
+    AddServiceCommands(driver);
+    AddLaterCommands(driver);
     return driver.Run(lines);
 }
 

@@ -1,0 +1,38 @@
+#include "app/driver/LaterCommands.h"
+
+#include "app/driver/Driver.h"
+
+namespace app {
+
+void AddLaterCommands(Driver& driver) {
+    const char* later[][2] = {
+        {"press", "press (the interface)"},
+        {"down", "down (the interface)"},
+        {"up", "up (the interface)"},
+        {"type", "type (the interface)"},
+        {"slide", "slide (the interface)"},
+        {"text", "text (the interface)"},
+        {"interactable", "interactable (the interface)"},
+        {"not-interactable", "not-interactable (the interface)"},
+        {"keyboard", "keyboard (the number plate keyboard)"},
+        {"pick", "pick (the gallery picker)"},
+        {"drive", "drive (the vehicle)"},
+        {"engine", "engine (the vehicle)"},
+        {"autopilot", "autopilot (the route driver)"},
+        {"teleport", "teleport (the driving scene)"},
+        {"ads", "ads (the advert service)"},
+        {"tilt", "tilt (the tilt steering)"},
+        {"screenshot", "screenshot (the windowed mode)"},
+        {"gold", "gold (the game record)"},
+        {"record", "record (the game record)"},
+        {"playing", "playing (the sound)"},
+        {"speed", "speed (the vehicle)"},
+        {"coupled", "coupled (the trailer)"},
+        {"print record", "print record (the game record)"},
+        {"print handoff", "print handoff (the game controller)"},
+    };
+    for (auto& [verb, what] : later)
+        driver.MarkNotYetAvailable(verb, what);
+}
+
+} // namespace app
