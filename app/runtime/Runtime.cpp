@@ -51,6 +51,12 @@ bool Runtime::QuitRequested() const {
 
 int Runtime::Run() {
     started_ = std::chrono::steady_clock::now();
+    if (!options_.headless) {
+        // The windowed platform is not part of this build yet: play the headless demo instead.
+        std::cout << "dravenko: the windowed mode is not available in this build; running headless.\n";
+        options_.headless = true;
+        if (options_.script.empty()) options_.demo = true;
+    }
     setUp();
     int code = options_.script.empty() ? runHeadless() : runScript();
     if (options_.stats) printStats();
@@ -88,9 +94,21 @@ int Runtime::runScript() {
 }
 
 int Runtime::runHeadless() {
+    if (options_.demo) return runDemo();
     // Without a script the headless game runs until it quits by itself.
     while (!QuitRequested())
         StepFrame();
+    return 0;
+}
+
+int Runtime::runDemo() {
+    // The game plays by itself for a while and reports what it did.
+    constexpr double kDemoSeconds = 10;
+    while (!QuitRequested() && engine_.clock().RealTime() < kDemoSeconds)
+        StepFrame();
+    std::cout << fmt::format("demo: ran scene '{}' for {:.0f} s of game time\n", engine_.SceneName(),
+                             engine_.clock().GameTime());
+    if (!options_.stats) printStats();
     return 0;
 }
 

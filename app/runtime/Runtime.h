@@ -26,6 +26,7 @@ private:
     void setUp();
     int runScript();
     int runHeadless();
+    int runDemo();
     void printStats() const;
 
     Options options_;
