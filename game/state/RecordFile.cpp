@@ -77,7 +77,7 @@ std::optional<RecordFile::Identity> RecordFile::IdentityOf(const fs::path& path)
                     std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-DravenkoGameData RecordFile::ReadFrom(const fs::path& path) const {
+DravenkoGameData RecordFile::ReadFile(const fs::path& path) {
     auto bytes = ReadBytes(path);
     try {
         return record::Decode(bytes);
@@ -90,7 +90,7 @@ DravenkoGameData RecordFile::ReadFrom(const fs::path& path) const {
 
 DravenkoGameData RecordFile::Read() const {
     auto before = IdentityOf(path_);
-    auto record = ReadFrom(path_);
+    auto record = ReadFile(path_);
     if (before && before == IdentityOf(path_)) good_ = before;
     return record;
 }
@@ -99,6 +99,10 @@ void RecordFile::Write(const DravenkoGameData& record) {
     auto bytes = record::Encode(record);
     engine::files::AtomicReplace(path_, bytes, [this] { KeepBackup(); });
     good_ = IdentityOf(path_);
+}
+
+void RecordFile::WriteFile(const fs::path& path, const DravenkoGameData& record) {
+    engine::files::AtomicReplace(path, record::Encode(record));
 }
 
 void RecordFile::KeepBackup() {
@@ -145,7 +149,7 @@ RecordFile::Startup RecordFile::LoadOrCreate(std::int32_t startingGold) {
     }
     good_.reset();
     try {
-        Write(ReadFrom(BackupPath()));
+        Write(ReadFile(BackupPath()));
         engine::log::Warning("the game record was restored from {}", BackupPath().string());
         return Startup::RestoredFromBackup;
     } catch (const std::exception& e) {

@@ -57,6 +57,10 @@ public:
     DravenkoGameData Read() const;
     void Write(const DravenkoGameData& record);
 
+    // A record file at any path (the record tool): read it, or replace it atomically without backup.
+    static DravenkoGameData ReadFile(const std::filesystem::path& path);
+    static void WriteFile(const std::filesystem::path& path, const DravenkoGameData& record);
+
     template <typename Changer> void Change(Changer&& change) {
         auto record = Read();
         change(record);
@@ -70,7 +74,6 @@ private:
         bool operator==(const Identity&) const = default;
     };
     static std::optional<Identity> IdentityOf(const std::filesystem::path& path);
-    DravenkoGameData ReadFrom(const std::filesystem::path& path) const;
     void KeepBackup();
     std::filesystem::path MoveAside();
     void RemoveTemporaries();
