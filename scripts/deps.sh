@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libgl1-mesa-dri xauth zenity
   clang libclang-rt-14-dev
+  mono-mcs mono-runtime  # a .NET formatter to check record files against (about 25 MB)
 )
 packages+=("$@")
 
