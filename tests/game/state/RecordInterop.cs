@@ -9,7 +9,7 @@ using System.IO;
 using System.Reflection;
 using System.Runtime.Serialization.Formatters.Binary;
 
-[assembly: AssemblyVersion("1.0.0.0")]
+[assembly:AssemblyVersion("1.0.0.0")]
 
 [Serializable]
 public class DravenkoGameData {
@@ -91,7 +91,8 @@ public static class RecordInterop {
         d.PlayerGender = "Female";
         d.PlayerCompanyName = d.PlayerName; // one string, stored once and referenced
         d.texture = new byte[300];
-        for (int i = 0; i < d.texture.Length; ++i) d.texture[i] = (byte)(i % 251);
+        for (int i = 0; i < d.texture.Length; ++i)
+            d.texture[i] = (byte)(i % 251);
         d.IsTrucksDataPopulated = true;
         d.TotalTrucks = 3;
         d.CurrentTruck = 2;
@@ -129,11 +130,16 @@ public static class RecordInterop {
 
     public static int Main(string[] args) {
         switch (args[0]) {
-        case "fresh": Save(Fresh(int.Parse(args[2])), args[1]); return 0;
-        case "sample": Save(Sample(), args[1]); return 0;
+        case "fresh":
+            Save(Fresh(int.Parse(args[2])), args[1]);
+            return 0;
+        case "sample":
+            Save(Sample(), args[1]);
+            return 0;
         case "roundtrip":
             DravenkoGameData d;
-            using (var f = File.OpenRead(args[1])) d = (DravenkoGameData)new BinaryFormatter().Deserialize(f);
+            using (var f = File.OpenRead(args[1])) d =
+                (DravenkoGameData) new BinaryFormatter().Deserialize(f);
             Save(d, args[2]);
             return 0;
         }
