@@ -23,13 +23,9 @@ void AddLaterCommands(Driver& driver) {
         {"ads", "ads (the advert service)"},
         {"tilt", "tilt (the tilt steering)"},
         {"screenshot", "screenshot (the windowed mode)"},
-        {"gold", "gold (the game record)"},
-        {"record", "record (the game record)"},
         {"playing", "playing (the sound)"},
         {"speed", "speed (the vehicle)"},
         {"coupled", "coupled (the trailer)"},
-        {"print record", "print record (the game record)"},
-        {"print handoff", "print handoff (the game controller)"},
     };
     for (auto& [verb, what] : later)
         driver.MarkNotYetAvailable(verb, what);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/driver/CoreCommands.h"
+#include "app/driver/GameCommands.h"
 #include "app/driver/LaterCommands.h"
 #include "app/driver/ServiceCommands.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,7 @@ int Runtime::runScript() {
     Driver driver(*this, std::cout, std::cerr);
     AddCoreCommands(driver);
     AddServiceCommands(driver);
+    AddGameCommands(driver);
     AddLaterCommands(driver);
     return driver.Run(lines);
 }
