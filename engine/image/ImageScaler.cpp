@@ -62,7 +62,7 @@ void writeRow(const std::vector<float>& sums, std::uint8_t* out) {
         const float unpremultiply = a > 0 ? 1.0f / a : 0.0f;
         for (int c = 0; c < 3; ++c)
             out[i + c] = toByte(sums[i + c] * unpremultiply);
-        out[i + 3] = toByte(a / 255.0f);
+        out[i + 3] = toByte(a);
     }
 }
 

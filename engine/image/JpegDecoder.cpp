@@ -27,7 +27,6 @@ struct ErrorState {
     jpeg_progress_mgr progress{};
     std::jmp_buf jump{};
     char message[JMSG_LENGTH_MAX] = {};
-    bool truncated = false;
     bool tooManyScans = false;
 };
 
@@ -41,13 +40,15 @@ void onError(j_common_ptr cinfo) {
     std::longjmp(state.jump, 1);
 }
 
-// Warnings are tolerated (many cameras write harmless oddities) except running out of data: the
-// library would pad the rest of the picture with grey and call it a success.
+// Warnings are tolerated (many cameras write harmless oddities) except those that mean pixels are
+// missing: the library would fill them with grey and call it a success. Scan data that runs out
+// always means that. Running out of file does too in a progressive file, which may have lost whole
+// scans; a single-scan file that only lacks its end marker still holds the whole picture.
 void onMessage(j_common_ptr cinfo, int level) {
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) {
-        stateOf(cinfo).truncated = true;
-        onError(cinfo);
-    }
+    if (level >= 0) return;
+    const int code = cinfo->err->msg_code;
+    const bool progressive = reinterpret_cast<j_decompress_ptr>(cinfo)->progressive_mode;
+    if (code == JWRN_HIT_MARKER || (code == JWRN_JPEG_EOF && progressive)) onError(cinfo);
 }
 
 void onProgress(j_common_ptr cinfo) {

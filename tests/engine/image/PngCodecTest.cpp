@@ -6,6 +6,7 @@
 
 #include "engine/image/ImageError.h"
 #include "engine/image/PngCodec.h"
+#include "tests/engine/image/ImageErrorCapture.h"
 #include "tests/engine/image/ImageFixtures.h"
 #include "tests/engine/image/PngChunks.h"
 
@@ -17,17 +18,6 @@ using imagefixtures::PngSpec;
 using imagefixtures::WritePng;
 using Bytes = std::vector<std::uint8_t>;
 using Reason = ImageError::Reason;
-
-// Runs f and returns the ImageError it throws; fails the test when it throws nothing.
-template <typename F> ImageError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const ImageError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no ImageError thrown";
-    return ImageError(Reason::InvalidImage, "none");
-}
 
 TEST(PngCodec, RoundTripKeepsEveryPixelAndTheNativeSize) {
     for (auto [w, h] : {std::pair{1, 1}, {3, 5}, {64, 17}, {300, 2}}) {
@@ -43,7 +33,7 @@ TEST(PngCodec, EncodeRefusesImagesThatDoNotHoldTogether) {
     Image shortBuffer = Gradient(4, 4);
     shortBuffer.pixels.pop_back();
     for (const Image* image : {&empty, &shortBuffer})
-        EXPECT_EQ(errorOf([&] { EncodePng(*image); }).reason(), Reason::InvalidImage);
+        EXPECT_EQ(imagefixtures::ErrorOf([&] { EncodePng(*image); }).reason(), Reason::InvalidImage);
 }
 
 struct ColourCase {
@@ -113,7 +103,7 @@ TEST(PngCodec, RefusesACompressedTextBombButKeepsOrdinaryText) {
     spec.commentBytes = 1000;
     EXPECT_EQ(DecodePng(WritePng(spec)), original);
     spec.commentBytes = std::size_t{20} << 20; // 20 MiB of text in about 20 KiB of file
-    EXPECT_EQ(errorOf([&] { DecodePng(WritePng(spec)); }).reason(), Reason::TooLarge);
+    EXPECT_EQ(imagefixtures::ErrorOf([&] { DecodePng(WritePng(spec)); }).reason(), Reason::TooLarge);
 }
 
 struct DamageCase {
@@ -150,7 +140,7 @@ std::vector<DamageCase> damageCases() {
 
 TEST(PngCodec, RefusesTruncatedAndDamagedData) {
     for (const DamageCase& c : damageCases()) {
-        const ImageError e = errorOf([&] { DecodePng(c.bytes); });
+        const ImageError e = imagefixtures::ErrorOf([&] { DecodePng(c.bytes); });
         EXPECT_EQ(e.reason(), c.reason) << c.name << ": " << e.what();
     }
 }
@@ -173,8 +163,8 @@ TEST(PngCodec, RefusesOversizedPicturesFromTheHeaderAlone) {
         {17, 10, {.maxWidth = 16}, "image too large: 17x10 exceeds 16x8192"},
     };
     for (const Case& c : cases) {
-        const ImageError e =
-            errorOf([&] { DecodePng(imagefixtures::PngHeaderOnly(c.width, c.height), c.limits); });
+        const ImageError e = imagefixtures::ErrorOf(
+            [&] { DecodePng(imagefixtures::PngHeaderOnly(c.width, c.height), c.limits); });
         EXPECT_EQ(e.reason(), Reason::TooLarge);
         EXPECT_EQ(e.what(), c.message);
     }
@@ -183,7 +173,7 @@ TEST(PngCodec, RefusesOversizedPicturesFromTheHeaderAlone) {
 TEST(PngCodec, PerCallLimitsAllowUpToTheirBounds) {
     const Bytes png = EncodePng(Gradient(16, 10));
     EXPECT_EQ(DecodePng(png, {.maxWidth = 16, .maxHeight = 10, .maxPixels = 160}).width, 16);
-    const ImageError e = errorOf([&] { DecodePng(png, {.maxInputBytes = png.size() - 1}); });
+    const ImageError e = imagefixtures::ErrorOf([&] { DecodePng(png, {.maxInputBytes = png.size() - 1}); });
     EXPECT_EQ(e.reason(), Reason::TooLarge);
     EXPECT_EQ(e.what(), "image data too large: " + std::to_string(png.size()) + " bytes exceeds " +
                             std::to_string(png.size() - 1) + " bytes");
