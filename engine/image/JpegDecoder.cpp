@@ -2,13 +2,15 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
-// jpeglib.h needs FILE and size_t declared first.
-#include <jerror.h>
+// jpeglib.h needs FILE and size_t declared first, and jerror.h comes after it.
 #include <jpeglib.h>
+
+#include <jerror.h>
 
 #include "engine/image/ImageError.h"
 
@@ -68,7 +70,9 @@ struct Decompressor {
         errors.manager.error_exit = onError;
         errors.manager.emit_message = onMessage;
         errors.progress.progress_monitor = onProgress;
-        jpeg_create_decompress(&cinfo); // cannot fail short of running out of memory
+        // Creation fails only when the library cannot allocate its first bytes.
+        if (setjmp(errors.jump)) throw std::bad_alloc();
+        jpeg_create_decompress(&cinfo);
         cinfo.progress = &errors.progress;
     }
     ~Decompressor() { jpeg_destroy_decompress(&cinfo); }

@@ -104,7 +104,7 @@ std::vector<std::uint8_t> WritePng(const PngSpec& spec) {
     return {out.get(), out.get() + length};
 }
 
-std::vector<std::uint8_t> WithSingleIdat(const std::vector<std::uint8_t>& png) {
+std::vector<std::uint8_t> WithIdatChunksOf(const std::vector<std::uint8_t>& png, std::size_t size) {
     std::vector<std::uint8_t> out = kSignature;
     std::vector<std::uint8_t> idat;
     for (const Chunk& c : splitChunks(png)) {
@@ -112,7 +112,10 @@ std::vector<std::uint8_t> WithSingleIdat(const std::vector<std::uint8_t>& png) {
             idat.insert(idat.end(), c.data.begin(), c.data.end());
             continue;
         }
-        if (c.type == "IEND") appendChunk(out, "IDAT", idat);
+        for (std::size_t at = 0; c.type == "IEND" && at < idat.size(); at += size) {
+            const auto end = idat.begin() + static_cast<std::ptrdiff_t>(std::min(idat.size(), at + size));
+            appendChunk(out, "IDAT", {idat.begin() + static_cast<std::ptrdiff_t>(at), end});
+        }
         appendChunk(out, c.type, c.data);
     }
     return out;

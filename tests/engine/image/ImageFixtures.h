@@ -26,8 +26,8 @@ struct PngSpec {
 
 std::vector<std::uint8_t> WritePng(const PngSpec& spec);
 
-// A PNG whose image data is one IDAT chunk (our encoder splits it into many).
-std::vector<std::uint8_t> WithSingleIdat(const std::vector<std::uint8_t>& png);
+// The same PNG with its image data split into IDAT chunks of the given size (the last shorter).
+std::vector<std::uint8_t> WithIdatChunksOf(const std::vector<std::uint8_t>& png, std::size_t size);
 
 // A bare PNG signature + IHDR + IEND claiming the given size.
 std::vector<std::uint8_t> PngHeaderOnly(std::uint32_t width, std::uint32_t height);

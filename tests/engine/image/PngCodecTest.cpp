@@ -83,8 +83,8 @@ TEST(PngCodec, DecodesInterlacedPictures) {
     EXPECT_EQ(DecodePng(png), original);
 }
 
-TEST(PngCodec, DecodesImageDataLargerThanTheMetadataChunkLimit) {
-    // Noise does not compress, so the single IDAT chunk holds more than 8 MiB.
+TEST(PngCodec, MetadataChunkLimitsLeaveLargeImageDataAlone) {
+    // Noise does not compress: over 8 MiB of image data, in one chunk or in thousands.
     Image noise;
     noise.width = 1600;
     noise.height = 1400;
@@ -92,9 +92,11 @@ TEST(PngCodec, DecodesImageDataLargerThanTheMetadataChunkLimit) {
     std::uint32_t seed = 12345;
     for (auto& b : noise.pixels)
         b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
-    const Bytes png = imagefixtures::WithSingleIdat(EncodePng(noise));
-    ASSERT_GT(png.size(), std::size_t{8} << 20);
-    EXPECT_EQ(DecodePng(png), noise);
+    const Bytes png = EncodePng(noise);
+    const Bytes single = imagefixtures::WithIdatChunksOf(png, png.size());
+    ASSERT_GT(single.size(), std::size_t{8} << 20);
+    EXPECT_EQ(DecodePng(single), noise);
+    EXPECT_EQ(DecodePng(imagefixtures::WithIdatChunksOf(png, 4096)), noise);
 }
 
 TEST(PngCodec, RefusesACompressedTextBombButKeepsOrdinaryText) {
