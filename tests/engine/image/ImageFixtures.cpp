@@ -25,20 +25,21 @@ void check(int rc, const char* what) {
     if (rc) throw std::runtime_error(std::string(what) + ": " + spng_strerror(rc));
 }
 
-void setTransparency(spng_ctx* ctx, const PngSpec& spec) {
-    if (!spec.palette.empty()) {
+void setTransparency(spng_ctx* ctx, const PngPicture& picture) {
+    if (!picture.palette.empty()) {
         spng_plte plte{};
-        plte.n_entries = static_cast<std::uint32_t>(spec.palette.size());
-        for (std::size_t i = 0; i < spec.palette.size(); ++i)
-            plte.entries[i] = {spec.palette[i][0], spec.palette[i][1], spec.palette[i][2], 255};
+        plte.n_entries = static_cast<std::uint32_t>(picture.palette.size());
+        for (std::size_t i = 0; i < picture.palette.size(); ++i)
+            plte.entries[i] = {picture.palette[i][0], picture.palette[i][1], picture.palette[i][2], 255};
         check(spng_set_plte(ctx, &plte), "plte");
     }
-    if (!spec.paletteAlpha.empty() || spec.key) {
+    if (!picture.paletteAlpha.empty() || picture.key) {
         spng_trns trns{};
-        if (spec.key)
-            trns.gray = trns.red = (*spec.key)[0], trns.green = (*spec.key)[1], trns.blue = (*spec.key)[2];
-        trns.n_type3_entries = static_cast<std::uint32_t>(spec.paletteAlpha.size());
-        std::copy(spec.paletteAlpha.begin(), spec.paletteAlpha.end(), trns.type3_alpha);
+        if (picture.key)
+            trns.gray = trns.red = (*picture.key)[0], trns.green = (*picture.key)[1],
+            trns.blue = (*picture.key)[2];
+        trns.n_type3_entries = static_cast<std::uint32_t>(picture.paletteAlpha.size());
+        std::copy(picture.paletteAlpha.begin(), picture.paletteAlpha.end(), trns.type3_alpha);
         check(spng_set_trns(ctx, &trns), "trns");
     }
 }
@@ -74,18 +75,18 @@ const std::vector<std::uint8_t> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0
 
 } // namespace
 
-std::vector<std::uint8_t> WritePng(const PngSpec& spec) {
+std::vector<std::uint8_t> WritePng(const PngPicture& picture) {
     std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_ihdr ihdr{};
-    ihdr.width = static_cast<std::uint32_t>(spec.width);
-    ihdr.height = static_cast<std::uint32_t>(spec.height);
-    ihdr.bit_depth = spec.bitDepth;
-    ihdr.color_type = spec.colorType;
-    ihdr.interlace_method = spec.interlaced ? SPNG_INTERLACE_ADAM7 : SPNG_INTERLACE_NONE;
+    ihdr.width = static_cast<std::uint32_t>(picture.width);
+    ihdr.height = static_cast<std::uint32_t>(picture.height);
+    ihdr.bit_depth = picture.bitDepth;
+    ihdr.color_type = picture.colorType;
+    ihdr.interlace_method = picture.interlaced ? SPNG_INTERLACE_ADAM7 : SPNG_INTERLACE_NONE;
     check(spng_set_ihdr(ctx.get(), &ihdr), "ihdr");
-    setTransparency(ctx.get(), spec);
-    std::string comment(spec.commentBytes, 'a');
+    setTransparency(ctx.get(), picture);
+    std::string comment(picture.commentBytes, 'a');
     if (!comment.empty()) {
         spng_text text{};
         std::strcpy(text.keyword, "Comment");
@@ -94,8 +95,9 @@ std::vector<std::uint8_t> WritePng(const PngSpec& spec) {
         text.text = comment.data();
         check(spng_set_text(ctx.get(), &text, 1), "text");
     }
-    void* rows = const_cast<std::uint8_t*>(spec.rows.data());
-    check(spng_encode_image(ctx.get(), rows, spec.rows.size(), SPNG_FMT_RAW, SPNG_ENCODE_FINALIZE), "encode");
+    void* rows = const_cast<std::uint8_t*>(picture.rows.data());
+    check(spng_encode_image(ctx.get(), rows, picture.rows.size(), SPNG_FMT_RAW, SPNG_ENCODE_FINALIZE),
+          "encode");
     std::size_t length = 0;
     int rc = 0;
     std::unique_ptr<std::uint8_t, decltype(&std::free)> out(
@@ -133,7 +135,7 @@ std::vector<std::uint8_t> PngHeaderOnly(std::uint32_t width, std::uint32_t heigh
     return out;
 }
 
-std::vector<std::uint8_t> WriteJpeg(const JpegSpec& spec) {
+std::vector<std::uint8_t> WriteJpeg(const JpegPicture& picture) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors); // a fixture that fails to encode may end the test run
@@ -141,17 +143,19 @@ std::vector<std::uint8_t> WriteJpeg(const JpegSpec& spec) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
-    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
-    cinfo.input_components = spec.components;
-    cinfo.in_color_space = spec.components == 1 ? JCS_GRAYSCALE : spec.components == 4 ? JCS_CMYK : JCS_RGB;
+    cinfo.image_width = static_cast<JDIMENSION>(picture.width);
+    cinfo.image_height = static_cast<JDIMENSION>(picture.height);
+    cinfo.input_components = picture.components;
+    cinfo.in_color_space = picture.components == 1   ? JCS_GRAYSCALE
+                           : picture.components == 4 ? JCS_CMYK
+                                                     : JCS_RGB;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, spec.quality, TRUE);
-    if (spec.progressive) jpeg_simple_progression(&cinfo);
+    jpeg_set_quality(&cinfo, picture.quality, TRUE);
+    if (picture.progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
-    const std::size_t stride = static_cast<std::size_t>(spec.width) * spec.components;
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * picture.components;
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<std::uint8_t*>(spec.samples.data()) + cinfo.next_scanline * stride;
+        JSAMPROW row = const_cast<std::uint8_t*>(picture.samples.data()) + cinfo.next_scanline * stride;
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

@@ -11,7 +11,7 @@
 
 namespace imagefixtures {
 
-struct PngSpec {
+struct PngPicture {
     int width = 0;
     int height = 0;
     std::uint8_t colorType = 6; // PNG colour type: 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
@@ -24,7 +24,7 @@ struct PngSpec {
     std::size_t commentBytes = 0;                     // a compressed text chunk of this many letters
 };
 
-std::vector<std::uint8_t> WritePng(const PngSpec& spec);
+std::vector<std::uint8_t> WritePng(const PngPicture& picture);
 
 // The same PNG with its image data split into IDAT chunks of the given size (the last shorter).
 std::vector<std::uint8_t> WithIdatChunksOf(const std::vector<std::uint8_t>& png, std::size_t size);
@@ -32,7 +32,7 @@ std::vector<std::uint8_t> WithIdatChunksOf(const std::vector<std::uint8_t>& png,
 // A bare PNG signature + IHDR + IEND claiming the given size.
 std::vector<std::uint8_t> PngHeaderOnly(std::uint32_t width, std::uint32_t height);
 
-struct JpegSpec {
+struct JpegPicture {
     int width = 0;
     int height = 0;
     int components = 3; // 1 grey, 3 RGB, 4 CMYK (Adobe-inverted values)
@@ -41,7 +41,7 @@ struct JpegSpec {
     std::vector<std::uint8_t> samples; // width * height * components
 };
 
-std::vector<std::uint8_t> WriteJpeg(const JpegSpec& spec);
+std::vector<std::uint8_t> WriteJpeg(const JpegPicture& picture);
 
 // A smooth, deterministic RGBA picture with varying alpha.
 engine::image::Image Gradient(int width, int height);

@@ -15,7 +15,7 @@ namespace {
 
 using imagefixtures::ErrorOf;
 using imagefixtures::GradientRgb;
-using imagefixtures::JpegSpec;
+using imagefixtures::JpegPicture;
 using imagefixtures::WriteJpeg;
 using Bytes = std::vector<std::uint8_t>;
 using Reason = ImageError::Reason;

@@ -14,7 +14,7 @@ namespace engine::image {
 namespace {
 
 using imagefixtures::Gradient;
-using imagefixtures::PngSpec;
+using imagefixtures::PngPicture;
 using imagefixtures::WritePng;
 using Bytes = std::vector<std::uint8_t>;
 using Reason = ImageError::Reason;
@@ -38,21 +38,21 @@ TEST(PngCodec, EncodeRefusesImagesThatDoNotHoldTogether) {
 
 struct ColourCase {
     const char* name;
-    PngSpec spec;
+    PngPicture picture;
     Bytes expected; // RGBA8 of every pixel
 };
 
 std::vector<ColourCase> colourCases() {
-    PngSpec grey1{8, 1, 0, 1, false, {0b10110000}};
-    PngSpec grey8Key{3, 1, 0, 8, false, {0, 7, 255}, {}, {}, std::array<std::uint16_t, 3>{7, 0, 0}};
-    PngSpec grey16{3, 1, 0, 16, false, {0x00, 0x00, 0x80, 0x80, 0xFF, 0xFF}};
-    PngSpec greyAlpha{2, 1, 4, 8, false, {100, 50, 200, 255}};
-    PngSpec palette2{
+    PngPicture grey1{8, 1, 0, 1, false, {0b10110000}};
+    PngPicture grey8Key{3, 1, 0, 8, false, {0, 7, 255}, {}, {}, std::array<std::uint16_t, 3>{7, 0, 0}};
+    PngPicture grey16{3, 1, 0, 16, false, {0x00, 0x00, 0x80, 0x80, 0xFF, 0xFF}};
+    PngPicture greyAlpha{2, 1, 4, 8, false, {100, 50, 200, 255}};
+    PngPicture palette2{
         4,         1, 3, 2, false, {0b00011011}, {{{255, 0, 0}}, {{0, 255, 0}}, {{0, 0, 255}}, {{9, 9, 9}}},
         {255, 128}};
-    PngSpec rgbKey{2, 1, 2, 8, false, {1, 2, 3, 4, 5, 6}, {}, {}, std::array<std::uint16_t, 3>{4, 5, 6}};
-    PngSpec rgb16{1, 1, 2, 16, false, {0xFF, 0xFF, 0x80, 0x80, 0x00, 0x00}};
-    PngSpec rgba16{1, 1, 6, 16, false, {0x00, 0x00, 0xFF, 0xFF, 0x80, 0x80, 0x80, 0x80}};
+    PngPicture rgbKey{2, 1, 2, 8, false, {1, 2, 3, 4, 5, 6}, {}, {}, std::array<std::uint16_t, 3>{4, 5, 6}};
+    PngPicture rgb16{1, 1, 2, 16, false, {0xFF, 0xFF, 0x80, 0x80, 0x00, 0x00}};
+    PngPicture rgba16{1, 1, 6, 16, false, {0x00, 0x00, 0xFF, 0xFF, 0x80, 0x80, 0x80, 0x80}};
     return {
         {"grey 1-bit", grey1, {255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255,
                                0,   0,   0,   255, 0, 0, 0, 255, 0,   0,   0,   255, 0,   0,   0,   255}},
@@ -70,9 +70,9 @@ std::vector<ColourCase> colourCases() {
 
 TEST(PngCodec, DecodesEveryColourTypeToRgba8) {
     for (const ColourCase& c : colourCases()) {
-        const Image image = DecodePng(WritePng(c.spec));
-        EXPECT_EQ(image.width, c.spec.width) << c.name;
-        EXPECT_EQ(image.height, c.spec.height) << c.name;
+        const Image image = DecodePng(WritePng(c.picture));
+        EXPECT_EQ(image.width, c.picture.width) << c.name;
+        EXPECT_EQ(image.height, c.picture.height) << c.name;
         EXPECT_EQ(image.pixels, c.expected) << c.name;
     }
 }
@@ -101,11 +101,11 @@ TEST(PngCodec, MetadataChunkLimitsLeaveLargeImageDataAlone) {
 
 TEST(PngCodec, RefusesACompressedTextBombButKeepsOrdinaryText) {
     const Image original = Gradient(4, 4);
-    PngSpec spec{4, 4, 6, 8, false, original.pixels};
-    spec.commentBytes = 1000;
-    EXPECT_EQ(DecodePng(WritePng(spec)), original);
-    spec.commentBytes = std::size_t{20} << 20; // 20 MiB of text in about 20 KiB of file
-    EXPECT_EQ(imagefixtures::ErrorOf([&] { DecodePng(WritePng(spec)); }).reason(), Reason::TooLarge);
+    PngPicture picture{4, 4, 6, 8, false, original.pixels};
+    picture.commentBytes = 1000;
+    EXPECT_EQ(DecodePng(WritePng(picture)), original);
+    picture.commentBytes = std::size_t{20} << 20; // 20 MiB of text in about 20 KiB of file
+    EXPECT_EQ(imagefixtures::ErrorOf([&] { DecodePng(WritePng(picture)); }).reason(), Reason::TooLarge);
 }
 
 struct DamageCase {
