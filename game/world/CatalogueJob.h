@@ -2,12 +2,12 @@
 // One job of a country's list: its record and the texts of its menu button.
 #include <string>
 
-#include "game/world/JobDetails.h"
+#include "game/world/JobRecord.h"
 
 namespace game {
 
 struct CatalogueJob {
-    JobDetails details;
+    JobRecord details;
     std::string title;        // "FRESH FISH TO INDIA"
     std::string fromText;     // start label
     std::string toText;       // destination label

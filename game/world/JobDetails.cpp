@@ -1,15 +1,13 @@
 #include "game/world/JobDetails.h"
 
-#include "game/world/TrailerTable.h"
+#include <nlohmann/json.hpp>
 
 namespace game {
 
-std::optional<std::string> JobDetails::GetThisJobTrailerName() const {
-    auto cargo = MemberName(ThisJobCargo);
-    if (!cargo) return std::nullopt;
-    auto trailer = TrailerTable::TrailerForCargo(*cargo);
-    if (!trailer) return std::nullopt;
-    return std::string(*trailer);
+void JobDetails::Describe(nlohmann::json& out) const {
+    out["ThisJobReward"] = ThisJobReward;
+    out["ThisJobCargo"] = MemberName(ThisJobCargo).value_or("");
+    out["finalPoint"] = MemberName(finalPoint).value_or("");
 }
 
 } // namespace game

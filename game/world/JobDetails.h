@@ -1,31 +1,16 @@
 #pragma once
-// The record every cargo job carries: its reward, its route, its cargo and its starting slot. The
-// cargo lists of the 19 trailers are shared by all jobs and live in TrailerTable.
-#include <cstdint>
-#include <optional>
-#include <string>
-
-#include "game/world/FinalPoint.h"
-#include "game/world/FromCountry.h"
-#include "game/world/JobCargo.h"
-#include "game/world/ToCountry.h"
-#include "game/world/TruckAndTrailerPosition.h"
+// A job's record as a component: carried by the job's template and read by the driving scene.
+#include "engine/core/Component.h"
+#include "game/world/JobRecord.h"
 
 namespace game {
 
-struct JobDetails {
-    static constexpr std::int32_t kDefaultReward = 900;
+class JobDetails : public engine::Component, public JobRecord {
+public:
+    JobDetails() = default;
+    explicit JobDetails(const JobRecord& record) : JobRecord(record) {}
 
-    std::int32_t ThisJobReward = kDefaultReward;
-    FromCountry fromCountry = FromCountry::Pakistan;
-    ToCountry toCountry = ToCountry::Pakistan;
-    FinalPoint finalPoint = FinalPoint::PakistanFinalPoint1;
-    JobCargo ThisJobCargo = JobCargo::AyrshireCow;
-    TruckAndTrailerPosition truckAndTrailerPosition = TruckAndTrailerPosition::G1S1;
-
-    // The trailer that carries this job's cargo; none for a cargo value outside the table, in which
-    // case the job starts without a trailer.
-    std::optional<std::string> GetThisJobTrailerName() const;
+    void Describe(nlohmann::json& out) const override;
 };
 
 } // namespace game

@@ -22,7 +22,7 @@ Enum ParseMember(ContentEntry& entry, std::string_view field, std::string_view w
     return *value;
 }
 
-void ReadRoute(ContentEntry& entry, std::string_view country, JobDetails& job) {
+void ReadRoute(ContentEntry& entry, std::string_view country, JobRecord& job) {
     job.fromCountry = ParseMember<FromCountry>(entry, "from", "country", ParseFromCountry);
     if (MemberName(job.fromCountry) != country)
         entry.Fail(fmt::format("field 'from' is {}, but the job is in the list of {}",

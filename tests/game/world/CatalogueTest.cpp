@@ -6,7 +6,7 @@
 #include "game/world/Countries.h"
 #include "game/world/FinalPoint.h"
 #include "game/world/FromCountry.h"
-#include "game/world/JobDetails.h"
+#include "game/world/JobRecord.h"
 #include "game/world/TemplateNames.h"
 #include "game/world/ToCountry.h"
 #include "game/world/TrailerTable.h"
@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 std::optional<std::string> TrailerOfValue(int value) {
-    JobDetails job;
+    JobRecord job;
     job.ThisJobCargo = static_cast<JobCargo>(value);
     return job.GetThisJobTrailerName();
 }
@@ -58,8 +58,8 @@ TEST(JobCargo, NamesAreKeptExactlyAsAuthoredMisspellingsIncluded) {
     EXPECT_EQ(MemberName(static_cast<JobCargo>(128)), std::nullopt);
 }
 
-TEST(JobDetails, ANewRecordPaysTheDefaultReward) {
-    EXPECT_EQ(JobDetails{}.ThisJobReward, 900);
+TEST(JobRecord, ANewRecordPaysTheDefaultReward) {
+    EXPECT_EQ(JobRecord{}.ThisJobReward, 900);
 }
 
 TEST(Countries, ThreeOrdersShortFormsAndCounts) {
