@@ -14,6 +14,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import effects  # noqa: E402

@@ -15,10 +15,13 @@ using engine::audio::OggDecoder;
 using Bytes = std::vector<std::uint8_t>;
 
 // Half a second of a 440 Hz sine, mono at 22050 Hz, encoded by sox.
-Bytes ToneFile() {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "Tone440.ogg";
+Bytes DataFile(const char* name) {
+    auto path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+Bytes ToneFile() {
+    return DataFile("Tone440.ogg");
 }
 
 TEST(OggDecoder, DecodesASmallClipToItsExactLength) {
@@ -42,7 +45,11 @@ TEST(OggDecoder, RejectsBrokenStreamsWithAClearMessage) {
     Bytes header(file.begin(), file.begin() + 60);
     Bytes garbage{'O', 'g', 'g', 'S'};
     garbage.resize(4096, 0x5A);
-    for (const auto& [label, bytes] : {std::pair{"header only", header}, std::pair{"garbage", garbage}}) {
+    // A damaged setup header that once leaked the decoder's working memory (the leak check catches it).
+    Bytes brokenSetup = DataFile("BrokenSetup.ogg");
+    ASSERT_FALSE(brokenSetup.empty());
+    for (const auto& [label, bytes] : {std::pair{"header only", header}, std::pair{"garbage", garbage},
+                                       std::pair{"broken setup", brokenSetup}}) {
         SCOPED_TRACE(label);
         try {
             OggDecoder::Decode("Bad.ogg", bytes);
