@@ -162,7 +162,8 @@ std::vector<std::uint8_t> ClassWriter::Finish() const {
             },
             e.data);
     }
-    for (auto [id, e] : deferred) {
+    for (const auto& [arrayId, e] : deferred) {
+        auto id = arrayId; // named copy: lambdas cannot capture bindings in C++20
         out.Record(RecordType::ArraySinglePrimitive);
         std::visit(
             [&](auto v) {
