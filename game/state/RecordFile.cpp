@@ -101,8 +101,8 @@ DravenkoGameData RecordFile::Read() const {
 }
 
 void RecordFile::Write(const DravenkoGameData& record) {
-    auto bytes = record::Encode(record);
-    engine::files::AtomicReplace(path_, bytes, [this] { KeepBackup(); });
+    record::Encode(record, buffer_);
+    engine::files::AtomicReplace(path_, buffer_, [this] { KeepBackup(); });
     good_ = IdentityOf(path_);
 }
 

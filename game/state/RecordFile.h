@@ -83,8 +83,8 @@ private:
     std::filesystem::path path_;
     // The file as last read or written here: the one that may become the backup.
     mutable std::optional<Identity> good_;
-    // The file's bytes of the last read: kept so that reads reuse memory the process already touched
-    // instead of faulting in fresh pages for every query.
+    // The bytes of the last read or write: kept so that each operation reuses memory the process
+    // already touched instead of faulting in fresh pages every time.
     mutable std::vector<std::uint8_t> buffer_;
 };
 
