@@ -42,8 +42,7 @@ bool Button::PointerDown() {
 }
 
 bool Button::PointerUp() {
-    if (!pressed_ && !IsInteractable()) return false;
-    if (!IsActiveAndEnabled()) return false;
+    if (!pressed_ || !IsActiveAndEnabled()) return false;
     pressed_ = false;
     run(PointerEvent::Up);
     return true;

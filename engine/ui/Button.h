@@ -26,8 +26,8 @@ public:
     bool HasBinding(std::string_view type, std::string_view operation,
                     std::optional<std::string_view> argument, PointerEvent event = PointerEvent::Click) const;
 
-    // Each returns false, running nothing, when the button cannot be operated now. A release is
-    // delivered to a button that saw the press even if it stopped being interactable in between, so
+    // Each returns false, running nothing, when the button cannot be operated now. A release needs a
+    // press before it, and is delivered even if the button stopped being interactable in between, so
     // a held pedal always lets go.
     bool Click();
     bool PointerDown();

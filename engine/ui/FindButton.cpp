@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 
-// A held button can still be released after it became non-interactable.
+// A release goes to a held button, even one that became non-interactable meanwhile.
 bool operable(const Button& b, PointerEvent event) {
-    return b.IsInteractable() || (event == PointerEvent::Up && b.Pressed() && b.IsActiveAndEnabled());
+    if (event == PointerEvent::Up) return b.Pressed() && b.IsActiveAndEnabled();
+    return b.IsInteractable();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // How the game driver presses what a player would: the first button, active in the hierarchy and
 // interactable, that carries a binding for that type, operation and argument (an absent argument
-// matches any binding of the operation).
+// matches any binding of the operation). For a release: the first such button that is held.
 #include <optional>
 #include <string_view>
 
