@@ -77,6 +77,9 @@ bool TweenRunner::advance(TweenState& s, double seconds) {
         return s.loops >= 0;
     }
     s.elapsed += seconds;
+    // Frames of 1/60 s add up to a hair under a whole second; that is the end, not one frame short.
+    constexpr double kTolerance = 1e-9;
+    if (s.elapsed + kTolerance >= s.duration && s.elapsed < s.duration) s.elapsed = s.duration;
     while (s.elapsed >= s.duration && (s.loops < 0 || s.round + 1 < s.loops)) {
         s.elapsed -= s.duration;
         ++s.round;

@@ -178,7 +178,8 @@ Tween TweenShakeScale(Object& o, double duration, float strength, int vibrato, f
 }
 
 Tween TweenValue(Component& owner, float from, float to, double seconds, std::function<void(float)> set) {
-    return onComponent(owner, seconds, [from, to, set = std::move(set)](float p) { set(blend(from, to, p)); });
+    return onComponent(owner, seconds,
+                       [from, to, set = std::move(set)](float p) { set(blend(from, to, p)); });
 }
 
 int KillTweens(Component& target) {
