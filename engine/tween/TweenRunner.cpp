@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
+namespace {
+
+// Logged with the component the tween drives, when it drives one.
+template <typename F> bool guarded(const TweenState& s, const char* what, F&& call) {
+    if (s.owner && s.TargetAlive()) return SafeCall(s.owner, what, call);
+    const Object* o = s.targetObject;
+    return SafeCall(fmt::format("{} of '{}'", what, o && s.TargetAlive() ? o->Path() : "?"), call);
+}
+
+} // namespace
 
 TweenRunner& TweenRunner::Of(Engine& engine) {
     if (auto* runner = engine.FindComponent<TweenRunner>()) return *runner;
@@ -49,7 +61,7 @@ void TweenRunner::OnAfterMovement() {
         if (s->killed || !s->TargetAlive() || s->createdFrame == clock.FrameCount()) continue;
         double seconds = s->realTime ? clock.UnscaledDeltaTime() : clock.DeltaTime();
         bool done = true;
-        bool ok = SafeCall("tween", [&] { done = advance(*s, seconds); });
+        bool ok = guarded(*s, "tween step", [&] { done = advance(*s, seconds); });
         if (!ok || !done) {
             s->killed = s->killed || !ok;
             continue;
@@ -61,7 +73,7 @@ void TweenRunner::OnAfterMovement() {
 
 void TweenRunner::complete(TweenState& s) {
     s.killed = true; // over: handles read inactive from here on
-    if (s.onComplete) SafeCall("tween completion", s.onComplete);
+    if (s.onComplete) guarded(s, "tween completion", s.onComplete);
 }
 
 bool TweenRunner::advance(TweenState& s, double seconds) {

@@ -35,6 +35,10 @@ const Canvas& Canvas::RootCanvas() const {
     return const_cast<Canvas*>(this)->RootCanvas();
 }
 
+void Canvas::OnCreate() {
+    system_ = &UiSystem::Of(engine());
+}
+
 glm::vec2 Canvas::ScreenSize() const {
     if (!system_) system_ = engine().FindComponent<UiSystem>();
     return system_ ? system_->ScreenSize() : UiSystem::kDefaultScreenSize;

@@ -24,7 +24,7 @@ public:
     bool overrideSorting = false;
     int sortingOrder = 0;
 
-    // No enabled canvas above it.
+    // No canvas above it.
     bool IsRoot() const;
     Canvas& RootCanvas();
     const Canvas& RootCanvas() const;
@@ -33,6 +33,9 @@ public:
     // The order this canvas draws in: its own when it is a root or overrides sorting, else its parent's.
     int EffectiveSortingOrder() const;
     glm::vec2 ScreenSize() const;
+
+    // Makes sure the interface system (and with it the screen size) is there.
+    void OnCreate() override;
 
     // The nearest canvas at or above the object (enabled or not), or nullptr.
     static Canvas* Above(const Object& object);
