@@ -1,0 +1,62 @@
+#include "engine/render/Bounds.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+Bounds::Bounds(const glm::vec3& min, const glm::vec3& max)
+    : min_(glm::min(min, max)), max_(glm::max(min, max)), empty_(false) {}
+
+Bounds Bounds::FromCenterSize(const glm::vec3& center, const glm::vec3& size) {
+    glm::vec3 half = glm::abs(size) * 0.5f;
+    return Bounds(center - half, center + half);
+}
+
+void Bounds::Encapsulate(const glm::vec3& point) {
+    if (empty_) {
+        min_ = max_ = point;
+        empty_ = false;
+        return;
+    }
+    min_ = glm::min(min_, point);
+    max_ = glm::max(max_, point);
+}
+
+void Bounds::Encapsulate(const Bounds& other) {
+    if (other.empty_) return;
+    Encapsulate(other.min_);
+    Encapsulate(other.max_);
+}
+
+void Bounds::Expand(float amount) {
+    if (empty_) return;
+    min_ -= glm::vec3(amount);
+    max_ += glm::vec3(amount);
+}
+
+bool Bounds::Contains(const glm::vec3& p) const {
+    return !empty_ && glm::all(glm::greaterThanEqual(p, min_)) && glm::all(glm::lessThanEqual(p, max_));
+}
+
+bool Bounds::Intersects(const Bounds& o) const {
+    return !empty_ && !o.empty_ && glm::all(glm::lessThanEqual(min_, o.max_)) &&
+           glm::all(glm::lessThanEqual(o.min_, max_));
+}
+
+Bounds Bounds::Transformed(const glm::mat4& m) const {
+    if (empty_) return {};
+    Bounds out;
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 corner{(i & 1) ? max_.x : min_.x, (i & 2) ? max_.y : min_.y, (i & 4) ? max_.z : min_.z};
+        out.Encapsulate(glm::vec3(m * glm::vec4(corner, 1.0f)));
+    }
+    return out;
+}
+
+float Bounds::DistanceTo(const glm::vec3& p) const {
+    if (empty_) return 0;
+    return glm::length(glm::clamp(p, min_, max_) - p);
+}
+
+} // namespace engine
