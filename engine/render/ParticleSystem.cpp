@@ -15,6 +15,8 @@ constexpr float kGravity = 9.81f;
 // Rate × time summed frame by frame falls a hair short of whole numbers (10/s for 3 s gives
 // 29.999…); the tolerance keeps that from costing a particle.
 constexpr double kWholeTolerance = 1e-6;
+// Ages summed from frame times carry the same rounding; a particle lives [birth, birth + lifetime).
+constexpr float kAgeTolerance = 1e-4f;
 } // namespace
 
 void ParticleSystem::OnCreate() {
@@ -60,7 +62,7 @@ void ParticleSystem::Simulate(double seconds) {
 void ParticleSystem::age(float dt) {
     for (auto& p : particles_)
         p.age += dt;
-    std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
+    std::erase_if(particles_, [&](const Particle& p) { return p.age + kAgeTolerance >= lifetime; });
 }
 
 void ParticleSystem::move(float dt) {
