@@ -16,7 +16,7 @@ void buildField(engine::Engine& e, int count) {
     auto mesh = engine::shapes::Box({2, 2, 2});
     std::vector<std::shared_ptr<engine::Material>> materials;
     for (int m = 0; m < 8; ++m)
-        materials.push_back(std::make_shared<engine::Material>("M" + std::to_string(m)));
+        materials.push_back(std::make_shared<engine::Material>(std::string(1, char('A' + m))));
     int side = int(std::sqrt(double(count)));
     for (int i = 0; i < count; ++i) {
         auto& o = e.CreateObject("Box");
@@ -35,13 +35,11 @@ void BM_CollectFrame(benchmark::State& state) {
     } else {
         renderer.quality().SetLevel(0);
     }
-    std::size_t drawCalls = 0;
     for (auto _ : state) {
-        auto frame = renderer.Collect();
-        drawCalls = frame.stats.drawCalls;
-        benchmark::DoNotOptimize(frame);
+        renderer.OnRender(); // the render phase of a frame, without the rest of the frame
+        benchmark::DoNotOptimize(renderer.LastStats());
     }
-    state.counters["drawCalls"] = double(drawCalls);
+    state.counters["drawCalls"] = double(renderer.LastStats().drawCalls);
 }
 BENCHMARK(BM_CollectFrame)->Args({1000, 0})->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMicrosecond);
 

@@ -46,12 +46,13 @@ bool Bounds::Intersects(const Bounds& o) const {
 
 Bounds Bounds::Transformed(const glm::mat4& m) const {
     if (empty_) return {};
-    Bounds out;
-    for (int i = 0; i < 8; ++i) {
-        glm::vec3 corner{(i & 1) ? max_.x : min_.x, (i & 2) ? max_.y : min_.y, (i & 4) ? max_.z : min_.z};
-        out.Encapsulate(glm::vec3(m * glm::vec4(corner, 1.0f)));
-    }
-    return out;
+    // The centre moves with the matrix; the half size grows by the absolute rotation and scale.
+    glm::vec3 centre = glm::vec3(m * glm::vec4(Center(), 1.0f));
+    glm::vec3 half = Size() * 0.5f;
+    glm::vec3 reach{0.0f};
+    for (int column = 0; column < 3; ++column)
+        reach += glm::abs(glm::vec3(m[column])) * half[column];
+    return Bounds(centre - reach, centre + reach);
 }
 
 float Bounds::DistanceTo(const glm::vec3& p) const {

@@ -14,10 +14,6 @@
 namespace engine {
 namespace {
 
-template <typename T> void collect(const Component& c, std::vector<const T*>& into) {
-    if (auto* t = dynamic_cast<const T*>(&c)) into.push_back(t);
-}
-
 bool drawable(const MeshRenderer& r) {
     return r.IsActiveAndEnabled() && r.GetMesh() && r.DrawCallCount() > 0;
 }
@@ -28,16 +24,42 @@ float distanceFrom(const glm::vec3& eye, const Bounds& bounds) {
 
 } // namespace
 
-FrameBuilder::FrameBuilder(const Engine& engine, const QualitySettings& quality, int screenWidth,
-                           int screenHeight)
-    : quality_(quality), screenWidth_(screenWidth), screenHeight_(screenHeight) {
+void FrameBuilder::Build(const Engine& engine, const QualitySettings& quality, int screenWidth,
+                         int screenHeight, RenderFrame& frame) {
+    quality_ = &quality;
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    gather(engine);
+    frame.lights = lights_;
+    frame.stats = {};
+    frame.views.resize(cameras_.size());
+    for (std::size_t i = 0; i < cameras_.size(); ++i) {
+        buildView(*cameras_[i], frame.views[i]);
+        addToStats(frame.stats, frame.views[i]);
+    }
+    frame.stats.cameras = cameras_.size();
+    frame.stats.lights = lights_.size();
+}
+
+void FrameBuilder::gather(const Engine& engine) {
+    cameras_.clear();
+    renderers_.clear();
+    particles_.clear();
+    lights_.clear();
     engine.ForEachObject(false, [&](Object& o) {
         for (const auto& c : o.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
-            collect(*c, cameras_);
-            collect(*c, renderers_);
-            collect(*c, particles_);
-            collect(*c, lights_);
+            if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
+                if (!drawable(*r)) continue;
+                glm::mat4 world = o.WorldMatrix();
+                renderers_.push_back({r, world, r->GetMesh()->LocalBounds().Transformed(world)});
+            } else if (auto* camera = dynamic_cast<const Camera*>(c.get())) {
+                cameras_.push_back(camera);
+            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
+                particles_.push_back(particles);
+            } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
+                lights_.push_back(light);
+            }
         }
         return true;
     });
@@ -49,20 +71,14 @@ FrameBuilder::FrameBuilder(const Engine& engine, const QualitySettings& quality,
     });
 }
 
-RenderFrame FrameBuilder::Build() const {
-    RenderFrame frame;
-    frame.lights = lights_;
-    for (const Camera* camera : cameras_) {
-        frame.views.push_back(buildView(*camera));
-        addToStats(frame.stats, frame.views.back());
-    }
-    frame.stats.cameras = cameras_.size();
-    frame.stats.lights = lights_.size();
-    return frame;
-}
-
-CameraView FrameBuilder::buildView(const Camera& camera) const {
-    CameraView view;
+void FrameBuilder::buildView(const Camera& camera, CameraView& view) const {
+    // Cleared, not replaced: the lists keep their memory for the next frame.
+    view.opaque.clear();
+    view.transparent.clear();
+    view.lights.clear();
+    view.shadowLights.clear();
+    view.shadowCasters.clear();
+    view.visibleObjects = view.culledObjects = 0;
     view.camera = &camera;
     view.aspect = camera.Aspect(screenWidth_, screenHeight_);
     view.view = camera.ViewMatrix();
@@ -73,15 +89,12 @@ CameraView FrameBuilder::buildView(const Camera& camera) const {
     addLights(view);
     addShadowCasters(view, camera);
     sortForDrawing(view);
-    return view;
 }
 
 void FrameBuilder::addRenderers(CameraView& view, const Camera& camera) const {
     Frustum frustum(view.projection * view.view);
     glm::vec3 eye = camera.object().Position();
-    for (const MeshRenderer* r : renderers_) {
-        if (!drawable(*r)) continue;
-        Bounds bounds = r->WorldBounds();
+    for (const auto& [r, world, bounds] : renderers_) {
         if (!camera.SeesLayer(r->object().Layer()) || !frustum.Intersects(bounds)) {
             ++view.culledObjects;
             continue;
@@ -125,23 +138,22 @@ void FrameBuilder::addLights(CameraView& view) const {
                        frustum.IntersectsSphere(light->Position(), light->range);
         if (!reaches) continue;
         view.lights.push_back(light);
-        if (light->CastsShadows() && quality_.ShadowsEnabled()) view.shadowLights.push_back(light);
+        if (light->CastsShadows() && quality_->ShadowsEnabled()) view.shadowLights.push_back(light);
     }
 }
 
 void FrameBuilder::addShadowCasters(CameraView& view, const Camera& camera) const {
     if (view.shadowLights.empty()) return;
     // Shadows reach as far as the quality allows, never past what the camera sees.
-    float reach = std::min(quality_.ShadowDistance(), camera.UsedFar());
+    float reach = std::min(quality_->ShadowDistance(), camera.UsedFar());
     glm::vec3 eye = camera.object().Position();
-    for (const MeshRenderer* r : renderers_) {
-        if (!drawable(*r) || !r->castShadows || !camera.SeesLayer(r->object().Layer())) continue;
-        Bounds bounds = r->WorldBounds();
-        if (bounds.DistanceTo(eye) > reach) continue;
+    for (const auto& [r, world, bounds] : renderers_) {
+        if (!r->castShadows || !camera.SeesLayer(r->object().Layer()) || bounds.DistanceTo(eye) > reach)
+            continue;
         const Mesh& mesh = *r->GetMesh();
         for (std::size_t s = 0; s < mesh.SubMeshCount(); ++s)
-            view.shadowCasters.push_back(DrawItem{r, nullptr, &mesh, mesh.SubMeshAt(s), nullptr,
-                                                  r->object().WorldMatrix(), distanceFrom(eye, bounds)});
+            view.shadowCasters.push_back(
+                DrawItem{r, nullptr, &mesh, mesh.SubMeshAt(s), nullptr, world, distanceFrom(eye, bounds)});
     }
 }
 

@@ -5,6 +5,10 @@
 // so the statistics a headless run reports are the draw calls a window would issue.
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/Bounds.h"
+
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
@@ -17,12 +21,14 @@ class QualitySettings;
 
 class FrameBuilder {
 public:
-    FrameBuilder(const Engine& engine, const QualitySettings& quality, int screenWidth, int screenHeight);
-
-    RenderFrame Build() const;
+    // Fills `frame` with what the scene draws now. A builder kept from frame to frame, filling the same
+    // frame, reuses its memory.
+    void Build(const Engine& engine, const QualitySettings& quality, int screenWidth, int screenHeight,
+               RenderFrame& frame);
 
 private:
-    CameraView buildView(const Camera& camera) const;
+    void gather(const Engine& engine);
+    void buildView(const Camera& camera, CameraView& view) const;
     void addRenderers(CameraView& view, const Camera& camera) const;
     void addParticles(CameraView& view, const Camera& camera) const;
     void addLights(CameraView& view) const;
@@ -30,11 +36,17 @@ private:
     static void sortForDrawing(CameraView& view);
     static void addToStats(RenderStats& stats, const CameraView& view);
 
-    const QualitySettings& quality_;
-    int screenWidth_;
-    int screenHeight_;
+    const QualitySettings* quality_ = nullptr;
+    int screenWidth_ = 1;
+    int screenHeight_ = 1;
     std::vector<const Camera*> cameras_;
-    std::vector<const MeshRenderer*> renderers_;
+    // Placed once per frame, shared by every camera.
+    struct PlacedRenderer {
+        const MeshRenderer* renderer;
+        glm::mat4 world;
+        Bounds bounds;
+    };
+    std::vector<PlacedRenderer> renderers_;
     std::vector<const ParticleSystem*> particles_;
     std::vector<const Light*> lights_;
 };

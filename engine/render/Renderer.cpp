@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/render/FrameBuilder.h"
 
 namespace engine {
 namespace {
@@ -42,14 +41,15 @@ void Renderer::SetScreenSize(int width, int height) {
 }
 
 RenderFrame Renderer::Collect() const {
-    return FrameBuilder(engine_, quality_, screenWidth_, screenHeight_).Build();
+    RenderFrame frame;
+    FrameBuilder().Build(engine_, quality_, screenWidth_, screenHeight_, frame);
+    return frame;
 }
 
 void Renderer::OnRender() {
-    RenderFrame frame = Collect();
-    stats_ = frame.stats;
+    builder_.Build(engine_, quality_, screenWidth_, screenHeight_, frame_);
     ++frames_;
-    Draw(frame);
+    Draw(frame_);
 }
 
 void Renderer::OnSceneUnloading() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Subsystem.h"
 #include "engine/render/Environment.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFrame.h"
 
@@ -40,7 +41,7 @@ public:
     // What a frame would draw now.
     RenderFrame Collect() const;
     // The statistics of the last frame rendered.
-    const RenderStats& LastStats() const { return stats_; }
+    const RenderStats& LastStats() const { return frame_.stats; }
     std::uint64_t FramesRendered() const { return frames_; }
 
     void OnRender() final;
@@ -57,7 +58,8 @@ private:
     Environment environment_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
-    RenderStats stats_;
+    FrameBuilder builder_;
+    RenderFrame frame_; // kept so its lists keep their memory from frame to frame
     std::uint64_t frames_ = 0;
 };
 
