@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshShapes.h"
 
@@ -126,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "submesh 0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bounds, FollowTheirMeshThroughRotationScaleAndMove) {
+    engine::Bounds unit({-1, -1, -1}, {1, 1, 1});
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(10, 0, 0)) *
+                  glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), glm::vec3(0, 1, 0)) *
+                  glm::scale(glm::mat4(1.0f), glm::vec3(1, 3, 1));
+    auto moved = unit.Transformed(m);
+    EXPECT_NEAR(moved.Center().x, 10, 1e-5f);
+    EXPECT_NEAR(moved.Size().x, 2 * std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(moved.Size().y, 6, 1e-5f);
+    EXPECT_TRUE(engine::Bounds().Transformed(m).Empty());
+}
 
 TEST(Mesh, RecalculatedNormalsMatchTheWinding) {
     auto quad = shapes::Quad();

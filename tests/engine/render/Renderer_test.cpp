@@ -182,6 +182,12 @@ TEST(Renderer, TheEngineFrameRendersAndKeepsTheStatistics) {
     s.engine.Frame(kFrame);
     EXPECT_EQ(s.renderer.FramesRendered(), 1u);
     EXPECT_EQ(s.renderer.LastStats().drawCalls, 1u);
+    s.engine.Find("A")->SetActive(false);
+    s.engine.Frame(kFrame);
+    EXPECT_EQ(s.renderer.LastStats().drawCalls, 0u) << "nothing left over from the frame before";
+    s.camera.SetEnabled(false);
+    s.engine.Frame(kFrame);
+    EXPECT_EQ(s.renderer.LastStats().cameras, 0u);
 }
 
 TEST(Renderer, IsFoundFromItsEngineAndOnlyOnePerEngine) {
