@@ -13,7 +13,7 @@ Bounds Bounds::FromCenterSize(const glm::vec3& center, const glm::vec3& size) {
     return Bounds(center - half, center + half);
 }
 
-void Bounds::Encapsulate(const glm::vec3& point) {
+void Bounds::Grow(const glm::vec3& point) {
     if (empty_) {
         min_ = max_ = point;
         empty_ = false;
@@ -23,13 +23,13 @@ void Bounds::Encapsulate(const glm::vec3& point) {
     max_ = glm::max(max_, point);
 }
 
-void Bounds::Encapsulate(const Bounds& other) {
+void Bounds::Grow(const Bounds& other) {
     if (other.empty_) return;
-    Encapsulate(other.min_);
-    Encapsulate(other.max_);
+    Grow(other.min_);
+    Grow(other.max_);
 }
 
-void Bounds::Expand(float amount) {
+void Bounds::Pad(float amount) {
     if (empty_) return;
     min_ -= glm::vec3(amount);
     max_ += glm::vec3(amount);

@@ -17,10 +17,10 @@ public:
     glm::vec3 Center() const { return (min_ + max_) * 0.5f; }
     glm::vec3 Size() const { return max_ - min_; }
 
-    void Encapsulate(const glm::vec3& point);
-    void Encapsulate(const Bounds& other);
+    void Grow(const glm::vec3& point);
+    void Grow(const Bounds& other);
     // Grows every side by `amount`.
-    void Expand(float amount);
+    void Pad(float amount);
     bool Contains(const glm::vec3& point) const;
     bool Intersects(const Bounds& other) const;
     // The box around this one after a transform (its eight corners moved).

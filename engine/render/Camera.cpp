@@ -19,8 +19,8 @@ float Camera::UsedFar() const {
 }
 
 float Camera::Aspect(int screenWidth, int screenHeight) const {
-    float w = targetTexture ? float(targetTexture->width) : float(screenWidth) * viewport.width;
-    float h = targetTexture ? float(targetTexture->height) : float(screenHeight) * viewport.height;
+    float w = target ? float(target->width) : float(screenWidth) * viewport.width;
+    float h = target ? float(target->height) : float(screenHeight) * viewport.height;
     return w > 0 && h > 0 ? w / h : 1.0f;
 }
 
@@ -34,14 +34,14 @@ glm::mat4 Camera::ViewMatrix() const {
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     if (!(aspect > 0)) aspect = 1;
     if (orthographic) {
-        float h = std::max(orthographicSize, kMinimumNear), w = h * aspect;
+        float h = std::max(orthographicHalfHeight, kMinimumNear), w = h * aspect;
         return glm::orthoLH_NO(-w, w, -h, h, UsedNear(), UsedFar());
     }
     float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
     return glm::perspectiveLH_NO(glm::radians(fov), aspect, UsedNear(), UsedFar());
 }
 
-std::optional<glm::vec3> Camera::WorldToViewportPoint(const glm::vec3& world, float aspect) const {
+std::optional<glm::vec3> Camera::ProjectToViewport(const glm::vec3& world, float aspect) const {
     glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
     if (!orthographic && view.z <= 0) return std::nullopt;
     glm::vec4 clip = ProjectionMatrix(aspect) * view;
@@ -49,7 +49,7 @@ std::optional<glm::vec3> Camera::WorldToViewportPoint(const glm::vec3& world, fl
     return glm::vec3(ndc * 0.5f + 0.5f, view.z);
 }
 
-std::pair<glm::vec3, glm::vec3> Camera::ViewportPointToRay(const glm::vec2& point, float aspect) const {
+std::pair<glm::vec3, glm::vec3> Camera::RayThroughViewport(const glm::vec2& point, float aspect) const {
     glm::mat4 inverse = glm::inverse(ViewProjection(aspect));
     glm::vec2 ndc = point * 2.0f - 1.0f;
     glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);

@@ -30,20 +30,20 @@ struct ViewportRect {
 
 class Camera : public Component {
 public:
-    enum class Clear { Sky, SolidColor, DepthOnly, Nothing };
+    enum class Clear { Sky, Color, DepthOnly, None };
 
     float fieldOfView = 60;     // vertical, degrees
     float nearClipPlane = 0.3f; // metres
     float farClipPlane = 1000;  // metres
     bool orthographic = false;
-    float orthographicSize = 5; // half the view height, metres
+    float orthographicHalfHeight = 5; // half the view height, metres
     Clear clear = Clear::Sky;
     Color clearColor{0.19f, 0.30f, 0.47f, 1.0f};
     float depth = 0;
     ViewportRect viewport;
     std::uint32_t cullingMask = kEveryLayer;
     // When set, the camera draws into this texture (its size) instead of the screen.
-    std::shared_ptr<Texture> targetTexture;
+    std::shared_ptr<Texture> target;
 
     bool SeesLayer(int layer) const { return MaskContains(cullingMask, layer); }
 
@@ -60,9 +60,9 @@ public:
 
     // Where a world point lands: x, y in the viewport's unit square (0..1 inside it), z its distance in
     // front of the camera in metres. Nothing for a point at or behind the camera's plane.
-    std::optional<glm::vec3> WorldToViewportPoint(const glm::vec3& world, float aspect) const;
+    std::optional<glm::vec3> ProjectToViewport(const glm::vec3& world, float aspect) const;
     // The ray from the camera through a viewport point (0..1): origin on the near plane, unit direction.
-    std::pair<glm::vec3, glm::vec3> ViewportPointToRay(const glm::vec2& point, float aspect) const;
+    std::pair<glm::vec3, glm::vec3> RayThroughViewport(const glm::vec2& point, float aspect) const;
 
     // The clip distances as used: near above zero, far beyond near.
     float UsedNear() const;

@@ -13,10 +13,10 @@ float Environment::FogAmount(float distance) const {
         if (fog.end <= fog.start) return distance >= fog.end ? 1.0f : 0.0f;
         visible = (fog.end - distance) / (fog.end - fog.start);
         break;
-    case FogMode::Exponential:
+    case FogMode::Exp:
         visible = std::exp(-fog.density * distance);
         break;
-    case FogMode::ExponentialSquared:
+    case FogMode::Exp2:
         visible = std::exp(-std::pow(fog.density * distance, 2.0f));
         break;
     }

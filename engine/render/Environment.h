@@ -9,12 +9,12 @@
 namespace engine {
 
 struct Environment {
-    enum class FogMode { Linear, Exponential, ExponentialSquared };
+    enum class FogMode { Linear, Exp, Exp2 };
 
     struct Fog {
         bool enabled = false;
         Color color{0.5f, 0.5f, 0.5f, 1.0f};
-        FogMode mode = FogMode::ExponentialSquared;
+        FogMode mode = FogMode::Exp2;
         float density = 0.01f; // exponential modes
         float start = 0;       // linear mode, metres
         float end = 300;       // linear mode, metres

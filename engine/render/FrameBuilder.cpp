@@ -6,10 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/QualitySettings.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ float distanceFrom(const glm::vec3& eye, const Bounds& bounds) {
 
 } // namespace
 
-void FrameBuilder::Build(const Engine& engine, const QualitySettings& quality, int screenWidth,
+void FrameBuilder::Build(const Engine& engine, const GraphicsQuality& quality, int screenWidth,
                          int screenHeight, RenderFrame& frame) {
     quality_ = &quality;
     screenWidth_ = screenWidth;
@@ -65,7 +65,7 @@ void FrameBuilder::gather(const Engine& engine) {
     });
     // Cameras that fill a texture go first, so the screen cameras can show what they drew.
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
-        bool aTexture = a->targetTexture != nullptr, bTexture = b->targetTexture != nullptr;
+        bool aTexture = a->target != nullptr, bTexture = b->target != nullptr;
         if (aTexture != bTexture) return aTexture;
         return a->depth < b->depth;
     });

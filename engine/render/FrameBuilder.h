@@ -17,13 +17,13 @@ class Engine;
 class Camera;
 class MeshRenderer;
 class ParticleSystem;
-class QualitySettings;
+class GraphicsQuality;
 
 class FrameBuilder {
 public:
     // Fills `frame` with what the scene draws now. A builder kept from frame to frame, filling the same
     // frame, reuses its memory.
-    void Build(const Engine& engine, const QualitySettings& quality, int screenWidth, int screenHeight,
+    void Build(const Engine& engine, const GraphicsQuality& quality, int screenWidth, int screenHeight,
                RenderFrame& frame);
 
 private:
@@ -36,7 +36,7 @@ private:
     static void sortForDrawing(CameraView& view);
     static void addToStats(RenderStats& stats, const CameraView& view);
 
-    const QualitySettings* quality_ = nullptr;
+    const GraphicsQuality* quality_ = nullptr;
     int screenWidth_ = 1;
     int screenHeight_ = 1;
     std::vector<const Camera*> cameras_;

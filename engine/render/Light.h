@@ -11,18 +11,18 @@ namespace engine {
 class Light : public Component {
 public:
     enum class Type { Directional, Point, Spot };
-    enum class Shadows { None, Hard, Soft };
+    enum class Shadows { Off, Sharp, Soft };
 
     Type type = Type::Directional;
     Color color = colors::White;
     float intensity = 1;
     float range = 10;     // metres; point and spot lights
     float spotAngle = 30; // degrees, the whole cone
-    Shadows shadows = Shadows::None;
+    Shadows shadows = Shadows::Off;
 
     glm::vec3 Direction() const { return object().Forward(); }
     glm::vec3 Position() const { return object().Position(); }
-    bool CastsShadows() const { return shadows != Shadows::None; }
+    bool CastsShadows() const { return shadows != Shadows::Off; }
 };
 
 } // namespace engine

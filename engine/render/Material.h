@@ -19,9 +19,9 @@ public:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
     static constexpr std::string_view kEmissionMap = "_EmissionMap";
-    static constexpr std::string_view kMainTexture = "_MainTex";
+    static constexpr std::string_view kColorMap = "_ColorMap";
 
-    explicit Material(std::string name = "Material", std::string shader = "Standard");
+    explicit Material(std::string name = "Material", std::string shader = "Lit");
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

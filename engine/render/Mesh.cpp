@@ -39,7 +39,7 @@ void Mesh::Changed() {
     Validate();
     Bounds b;
     for (const auto& p : positions)
-        b.Encapsulate(p);
+        b.Grow(p);
     bounds_ = b;
     ++version_;
 }
@@ -49,7 +49,7 @@ SubMesh Mesh::SubMeshAt(std::size_t index) const {
     return submeshes.at(index);
 }
 
-void Mesh::RecalculateNormals() {
+void Mesh::ComputeSmoothNormals() {
     normals.assign(positions.size(), glm::vec3(0.0f));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         std::uint32_t a = indices.at(i), b = indices.at(i + 1), c = indices.at(i + 2);

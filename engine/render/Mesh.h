@@ -38,7 +38,7 @@ public:
     // Checks attribute counts, index ranges and submesh ranges (throws as above).
     void Validate() const;
     // Smooth normals from the triangles (area-weighted).
-    void RecalculateNormals();
+    void ComputeSmoothNormals();
 
     const Bounds& LocalBounds() const { return bounds_; }
     std::uint64_t Version() const { return version_; }

@@ -66,8 +66,8 @@ void ParticleSystem::age(float dt) {
 }
 
 void ParticleSystem::move(float dt) {
-    glm::vec3 drift = object().Rotation() * velocityOverLifetime;
-    glm::vec3 gravity{0, -kGravity * gravityModifier, 0};
+    glm::vec3 drift = object().Rotation() * extraVelocity;
+    glm::vec3 gravity{0, -kGravity * gravityScale, 0};
     for (auto& p : particles_) {
         p.velocity += gravity * dt;
         p.position += (p.velocity + drift) * dt;
@@ -100,11 +100,11 @@ glm::vec3 ParticleSystem::startDirection() {
 Bounds ParticleSystem::WorldBounds() const {
     Bounds b;
     for (const auto& p : particles_)
-        b.Encapsulate(p.position);
+        b.Grow(p.position);
     float largest = 0;
     for (const auto& p : particles_)
         largest = std::max(largest, p.size);
-    b.Expand(largest * 0.5f);
+    b.Pad(largest * 0.5f);
     return b;
 }
 

@@ -35,10 +35,10 @@ public:
     float startSpeed = 5;        // metres a second
     float startSize = 1;         // metres
     Color startColor = colors::White;
-    float spreadAngle = 25;               // degrees off +Z a particle may start
-    glm::vec3 velocityOverLifetime{0.0f}; // added velocity in the system's own axes, m/s
-    float gravityModifier = 0;            // 1: full gravity
-    std::shared_ptr<Material> material;   // null: the backend's default particle look
+    float spreadAngle = 25;             // degrees off +Z a particle may start
+    glm::vec3 extraVelocity{0.0f};      // added velocity in the system's own axes, m/s
+    float gravityScale = 0;             // 1: full gravity
+    std::shared_ptr<Material> material; // null: the backend's default particle look
 
     void Play();
     // Stops emitting; the particles in flight live out their lifetime unless `clear`.
@@ -50,7 +50,7 @@ public:
     bool IsPlaying() const { return playing_; }
     bool IsEmitting() const { return playing_ && emissionEnabled; }
     // Playing, or particles still in flight.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    bool IsRunning() const { return playing_ || !particles_.empty(); }
 
     std::size_t ParticleCount() const { return particles_.size(); }
     const std::vector<Particle>& Particles() const { return particles_; }

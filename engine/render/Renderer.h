@@ -10,7 +10,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/render/QualitySettings.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
@@ -28,8 +28,8 @@ public:
     // The renderer of that engine, or nullptr.
     static Renderer* Of(const Engine& engine);
 
-    QualitySettings& quality() { return quality_; }
-    const QualitySettings& quality() const { return quality_; }
+    GraphicsQuality& quality() { return quality_; }
+    const GraphicsQuality& quality() const { return quality_; }
     Environment& environment() { return environment_; }
     const Environment& environment() const { return environment_; }
 
@@ -54,7 +54,7 @@ protected:
 
 private:
     Engine& engine_;
-    QualitySettings quality_;
+    GraphicsQuality quality_;
     Environment environment_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;

@@ -22,7 +22,7 @@ class CameraProjection : public ::testing::TestWithParam<ViewportCase> {};
 TEST_P(CameraProjection, WorldPointLandsWhereTheCameraLooks) {
     test::RenderScene s;
     s.cameraObject.SetEuler(GetParam().cameraEuler);
-    auto p = s.camera.WorldToViewportPoint(GetParam().point, kAspect);
+    auto p = s.camera.ProjectToViewport(GetParam().point, kAspect);
     ASSERT_EQ(p.has_value(), GetParam().lands);
     if (!p) return;
     glm::vec2 e = GetParam().expected;
@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Camera, RightAndUpKeepTheirSidesOnScreen) {
     test::RenderScene s;
-    auto right = s.camera.WorldToViewportPoint({2, 0, 10}, kAspect);
-    auto up = s.camera.WorldToViewportPoint({0, 2, 10}, kAspect);
+    auto right = s.camera.ProjectToViewport({2, 0, 10}, kAspect);
+    auto up = s.camera.ProjectToViewport({0, 2, 10}, kAspect);
     ASSERT_TRUE(right && up);
     EXPECT_GT(right->x, 0.5f);
     EXPECT_NEAR(right->y, 0.5f, 1e-4f);
@@ -57,7 +57,7 @@ TEST(Camera, RightAndUpKeepTheirSidesOnScreen) {
 TEST(Camera, FieldOfViewEdgeIsTheViewportEdge) {
     test::RenderScene s;
     s.camera.fieldOfView = 90; // half angle 45°: at 10 m ahead the top edge is 10 m up
-    auto top = s.camera.WorldToViewportPoint({0, 10, 10}, kAspect);
+    auto top = s.camera.ProjectToViewport({0, 10, 10}, kAspect);
     ASSERT_TRUE(top);
     EXPECT_NEAR(top->y, 1.0f, 1e-4f);
 }
@@ -67,9 +67,9 @@ TEST(Camera, ViewportRayPassesThroughThePointItCameFrom) {
     s.cameraObject.SetPosition({3, 2, -5});
     s.cameraObject.SetEuler({10, 30, 0});
     glm::vec3 target = s.cameraObject.TransformPoint({1, -1, 20});
-    auto vp = s.camera.WorldToViewportPoint(target, kAspect);
+    auto vp = s.camera.ProjectToViewport(target, kAspect);
     ASSERT_TRUE(vp);
-    auto [origin, direction] = s.camera.ViewportPointToRay(glm::vec2(*vp), kAspect);
+    auto [origin, direction] = s.camera.RayThroughViewport(glm::vec2(*vp), kAspect);
     glm::vec3 toTarget = glm::normalize(target - origin);
     EXPECT_NEAR(glm::dot(toTarget, direction), 1.0f, 1e-4f);
 }
@@ -112,16 +112,16 @@ TEST(Camera, AspectFollowsViewportOrTargetTexture) {
     EXPECT_FLOAT_EQ(s.camera.Aspect(1600, 900), 16.0f / 9.0f);
     s.camera.viewport = {0, 0, 0.5f, 1};
     EXPECT_FLOAT_EQ(s.camera.Aspect(1600, 900), 800.0f / 900.0f);
-    s.camera.targetTexture = engine::Texture::Make("Mirror", 256, 128, {});
+    s.camera.target = engine::Texture::Make("Mirror", 256, 128, {});
     EXPECT_FLOAT_EQ(s.camera.Aspect(1600, 900), 2.0f);
 }
 
 TEST(Camera, OrthographicViewIgnoresDistance) {
     test::RenderScene s;
     s.camera.orthographic = true;
-    s.camera.orthographicSize = 10;
-    auto nearPoint = s.camera.WorldToViewportPoint({0, 5, 10}, 1);
-    auto farPoint = s.camera.WorldToViewportPoint({0, 5, 400}, 1);
+    s.camera.orthographicHalfHeight = 10;
+    auto nearPoint = s.camera.ProjectToViewport({0, 5, 10}, 1);
+    auto farPoint = s.camera.ProjectToViewport({0, 5, 400}, 1);
     ASSERT_TRUE(nearPoint && farPoint);
     EXPECT_NEAR(nearPoint->y, 0.75f, 1e-4f);
     EXPECT_NEAR(farPoint->y, 0.75f, 1e-4f);

@@ -52,11 +52,11 @@ TEST(Material, NamedPropertiesHoldColoursTexturesAndFloats) {
     auto map = engine::Texture::Make("Truck15White", 2, 2, std::vector<std::uint8_t>(16, 255));
     auto v0 = m.Version();
     m.SetTexture(Material::kEmissionMap, map);
-    m.SetFloat("_Glossiness", 0.7f);
+    m.SetFloat("_Shine", 0.7f);
     m.SetColor(Material::kEmissionColor, kOff);
     EXPECT_GT(m.Version(), v0);
     EXPECT_EQ(m.GetTexture(Material::kEmissionMap), map);
-    EXPECT_FLOAT_EQ(m.GetFloat("_Glossiness"), 0.7f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Shine"), 0.7f);
     EXPECT_EQ(m.GetColor(Material::kEmissionColor), kOff);
     EXPECT_EQ(m.MainColor(), engine::colors::White) << "a new material is white";
     EXPECT_EQ(m.GetColor("_Missing", engine::colors::Black), engine::colors::Black);

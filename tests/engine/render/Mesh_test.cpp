@@ -140,10 +140,10 @@ TEST(Bounds, FollowTheirMeshThroughRotationScaleAndMove) {
     EXPECT_TRUE(engine::Bounds().Transformed(m).Empty());
 }
 
-TEST(Mesh, RecalculatedNormalsMatchTheWinding) {
+TEST(Mesh, SmoothNormalsMatchTheWinding) {
     auto quad = shapes::Quad();
     quad->normals.clear();
-    quad->RecalculateNormals();
+    quad->ComputeSmoothNormals();
     for (const auto& n : quad->normals)
         EXPECT_NEAR(n.z, -1.0f, 1e-5f);
 }

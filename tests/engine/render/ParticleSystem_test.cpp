@@ -62,13 +62,13 @@ TEST_F(Particles, StopEndsEmissionAndTheRestLiveOut) {
     Run(1);
     smoke.Stop();
     EXPECT_FALSE(smoke.IsPlaying());
-    EXPECT_TRUE(smoke.IsAlive());
+    EXPECT_TRUE(smoke.IsRunning());
     auto left = smoke.ParticleCount();
     Run(1);
     EXPECT_LE(smoke.ParticleCount(), left);
     Run(1.1);
     EXPECT_EQ(smoke.ParticleCount(), 0u);
-    EXPECT_FALSE(smoke.IsAlive());
+    EXPECT_FALSE(smoke.IsRunning());
     smoke.Play();
     Run(1);
     EXPECT_EQ(smoke.ParticleCount(), 10u);
@@ -102,7 +102,7 @@ TEST_F(Particles, EmissionOffKeepsItPlayingWithoutNewParticles) {
 TEST_F(Particles, MoveAlongTheSystemsForwardAndItsExtraVelocity) {
     smoke.spreadAngle = 0;
     smoke.startSpeed = 2;
-    smoke.velocityOverLifetime = {0, 0, 3};
+    smoke.extraVelocity = {0, 0, 3};
     smokeObject.SetEuler({0, 90, 0}); // forward is +X
     smoke.Emit(1);
     smoke.Simulate(1);

@@ -21,7 +21,7 @@ struct RenderScene {
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     std::shared_ptr<engine::Mesh> box = engine::shapes::Box();
 
-    RenderScene() { camera.clear = engine::Camera::Clear::SolidColor; }
+    RenderScene() { camera.clear = engine::Camera::Clear::Color; }
 
     engine::MeshRenderer& AddBox(const std::string& name, const glm::vec3& position, int layer = 0,
                                  engine::Object* parent = nullptr) {

@@ -5,9 +5,9 @@
 #include "tests/engine/render/RenderScene.h"
 
 using engine::Camera;
+using engine::GraphicsQuality;
 using engine::Light;
 using engine::MaskOf;
-using engine::QualitySettings;
 
 namespace {
 
@@ -113,14 +113,14 @@ TEST(Renderer, ShadowCastersAddADrawEachPerShadowLightWhenShadowsAreOn) {
     s.engine.CreateObject("Lamp").AddComponent<Light>().type = Light::Type::Point; // no shadows
 
     auto& quality = s.renderer.quality();
-    quality.SetShadows(QualitySettings::ShadowMode::HardAndSoft);
+    quality.SetShadows(GraphicsQuality::ShadowMode::HardAndSoft);
     quality.SetShadowDistance(150);
     auto on = s.Stats();
     EXPECT_EQ(on.shadowDrawCalls, 1u);
     EXPECT_EQ(on.drawCalls, 3u + 1);
     EXPECT_EQ(on.lights, 2u);
 
-    quality.SetShadows(QualitySettings::ShadowMode::Disabled);
+    quality.SetShadows(GraphicsQuality::ShadowMode::Off);
     auto off = s.Stats();
     EXPECT_EQ(off.shadowDrawCalls, 0u);
     EXPECT_EQ(off.drawCalls, 3u);
@@ -133,7 +133,7 @@ TEST(Renderer, CamerasDrawTextureTargetsFirstThenByDepth) {
     overlay.depth = -1;
     auto& mirror = s.engine.CreateObject("SideMirrorLeft").AddComponent<Camera>();
     mirror.depth = 10;
-    mirror.targetTexture = engine::Texture::Make("MirrorView", 256, 128, {});
+    mirror.target = engine::Texture::Make("MirrorView", 256, 128, {});
     auto views = s.renderer.Collect().views;
     ASSERT_EQ(views.size(), 3u);
     EXPECT_EQ(views[0].camera, &mirror);
@@ -220,7 +220,7 @@ TEST(Environment, FogHidesMoreWithDistance) {
     EXPECT_FLOAT_EQ(env.FogAmount(50), 0);
     EXPECT_FLOAT_EQ(env.FogAmount(200), 0.5f);
     EXPECT_FLOAT_EQ(env.FogAmount(1000), 1);
-    env.fog.mode = engine::Environment::FogMode::Exponential;
+    env.fog.mode = engine::Environment::FogMode::Exp;
     env.fog.density = 0.01f;
     EXPECT_NEAR(env.FogAmount(100), 1 - std::exp(-1.0f), 1e-5f);
     EXPECT_LT(env.FogAmount(100), env.FogAmount(200));

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/QualitySettings.h"
+#include "engine/render/GraphicsQuality.h"
 #include "tests/support/LogCapture.h"
 
-using engine::QualitySettings;
-using Mode = QualitySettings::ShadowMode;
-using Resolution = QualitySettings::ShadowResolution;
+using engine::GraphicsQuality;
+using Mode = GraphicsQuality::ShadowMode;
+using Resolution = GraphicsQuality::ShadowResolution;
 
 namespace {
 
-TEST(QualitySettings, LevelsHaveNamesAndIndexes) {
-    QualitySettings q;
+TEST(GraphicsQuality, LevelsHaveNamesAndIndexes) {
+    GraphicsQuality q;
     EXPECT_EQ(q.LevelNames(), (std::vector<std::string>{"Low", "Medium", "High"}));
     EXPECT_EQ(q.IndexOf("Low"), 0);
     EXPECT_EQ(q.IndexOf("Ultra"), -1);
@@ -22,8 +22,8 @@ TEST(QualitySettings, LevelsHaveNamesAndIndexes) {
     EXPECT_EQ(q.MsaaSamples(), 0);
 }
 
-TEST(QualitySettings, SingleSettingsOverrideTheLevelUntilTheNextLevelIsSet) {
-    QualitySettings q;
+TEST(GraphicsQuality, SingleSettingsOverrideTheLevelUntilTheNextLevelIsSet) {
+    GraphicsQuality q;
     q.SetLevel(0);
     auto revision = q.Revision();
     q.SetShadows(Mode::HardAndSoft);
@@ -40,8 +40,8 @@ TEST(QualitySettings, SingleSettingsOverrideTheLevelUntilTheNextLevelIsSet) {
     EXPECT_EQ(q.MsaaSamples(), 0);
 }
 
-TEST(QualitySettings, ALevelWithoutExpensiveChangesKeepsBuffersAsTheyAre) {
-    QualitySettings q; // "High": high resolution shadows, 2× anti-aliasing
+TEST(GraphicsQuality, ALevelWithoutExpensiveChangesKeepsBuffersAsTheyAre) {
+    GraphicsQuality q; // "High": high resolution shadows, 2× anti-aliasing
     q.SetLevel(0, false);
     EXPECT_EQ(q.LevelName(), "Low");
     EXPECT_FALSE(q.ShadowsEnabled());
@@ -49,20 +49,20 @@ TEST(QualitySettings, ALevelWithoutExpensiveChangesKeepsBuffersAsTheyAre) {
     EXPECT_EQ(q.MsaaSamples(), 2);
 }
 
-TEST(QualitySettings, AMissingLevelIsReportedAndChangesNothing) {
+TEST(GraphicsQuality, AMissingLevelIsReportedAndChangesNothing) {
     test::LogCapture log;
-    QualitySettings q;
+    GraphicsQuality q;
     auto revision = q.Revision();
     q.SetLevel(7);
     q.SetLevel(-1);
     EXPECT_EQ(q.LevelName(), "High");
     EXPECT_EQ(q.Revision(), revision);
     EXPECT_TRUE(log.Contains("quality level 7 does not exist"));
-    EXPECT_THROW(QualitySettings(std::vector<QualitySettings::Level>{}), std::invalid_argument);
+    EXPECT_THROW(GraphicsQuality(std::vector<GraphicsQuality::Level>{}), std::invalid_argument);
 }
 
-TEST(QualitySettings, AntiAliasingTakesTheSupportedSampleCounts) {
-    QualitySettings q;
+TEST(GraphicsQuality, AntiAliasingTakesTheSupportedSampleCounts) {
+    GraphicsQuality q;
     const std::pair<int, int> cases[] = {{-3, 0}, {0, 0}, {1, 0}, {2, 2}, {3, 2},
                                          {4, 4},  {6, 4}, {8, 8}, {64, 8}};
     for (auto [asked, used] : cases) {
@@ -71,12 +71,12 @@ TEST(QualitySettings, AntiAliasingTakesTheSupportedSampleCounts) {
     }
 }
 
-TEST(QualitySettings, ShadowMapSizeFollowsTheResolution) {
-    QualitySettings q;
+TEST(GraphicsQuality, ShadowMapSizeFollowsTheResolution) {
+    GraphicsQuality q;
     const std::pair<Resolution, int> cases[] = {{Resolution::Low, 512},
                                                 {Resolution::Medium, 1024},
                                                 {Resolution::High, 2048},
-                                                {Resolution::VeryHigh, 4096}};
+                                                {Resolution::Highest, 4096}};
     for (auto [resolution, size] : cases) {
         q.SetShadowResolution(resolution);
         EXPECT_EQ(q.ShadowMapSize(), size);

@@ -10,10 +10,10 @@
 
 namespace engine {
 
-class QualitySettings {
+class GraphicsQuality {
 public:
-    enum class ShadowMode { Disabled, HardOnly, HardAndSoft };
-    enum class ShadowResolution { Low, Medium, High, VeryHigh };
+    enum class ShadowMode { Off, Hard, HardAndSoft };
+    enum class ShadowResolution { Low, Medium, High, Highest };
 
     struct Level {
         std::string name;
@@ -24,9 +24,9 @@ public:
     };
 
     // The game's levels, "Low", "Medium", "High", starting at the highest.
-    QualitySettings();
+    GraphicsQuality();
     // Throws std::invalid_argument for an empty list; starts at the last level.
-    explicit QualitySettings(std::vector<Level> levels);
+    explicit GraphicsQuality(std::vector<Level> levels);
 
     const std::vector<Level>& Levels() const { return levels_; }
     std::vector<std::string> LevelNames() const;
@@ -41,7 +41,7 @@ public:
 
     ShadowMode Shadows() const { return shadows_; }
     void SetShadows(ShadowMode mode);
-    bool ShadowsEnabled() const { return shadows_ != ShadowMode::Disabled; }
+    bool ShadowsEnabled() const { return shadows_ != ShadowMode::Off; }
     ShadowResolution GetShadowResolution() const { return resolution_; }
     void SetShadowResolution(ShadowResolution resolution);
     // Shadow map edge in pixels for the resolution: 512, 1024, 2048, 4096.

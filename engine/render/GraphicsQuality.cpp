@@ -1,4 +1,4 @@
-#include "engine/render/QualitySettings.h"
+#include "engine/render/GraphicsQuality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,38 +9,38 @@
 namespace engine {
 namespace {
 
-std::vector<QualitySettings::Level> gameLevels() {
-    using S = QualitySettings::ShadowMode;
-    using R = QualitySettings::ShadowResolution;
-    return {{"Low", S::Disabled, R::Low, 0, 40},
-            {"Medium", S::HardOnly, R::Medium, 0, 70},
+std::vector<GraphicsQuality::Level> gameLevels() {
+    using S = GraphicsQuality::ShadowMode;
+    using R = GraphicsQuality::ShadowResolution;
+    return {{"Low", S::Off, R::Low, 0, 40},
+            {"Medium", S::Hard, R::Medium, 0, 70},
             {"High", S::HardAndSoft, R::High, 2, 150}};
 }
 
 } // namespace
 
-QualitySettings::QualitySettings() : QualitySettings(gameLevels()) {}
+GraphicsQuality::GraphicsQuality() : GraphicsQuality(gameLevels()) {}
 
-QualitySettings::QualitySettings(std::vector<Level> levels) : levels_(std::move(levels)) {
+GraphicsQuality::GraphicsQuality(std::vector<Level> levels) : levels_(std::move(levels)) {
     if (levels_.empty()) throw std::invalid_argument("quality settings need at least one level");
     SetLevel(int(levels_.size()) - 1);
     revision_ = 0;
 }
 
-std::vector<std::string> QualitySettings::LevelNames() const {
+std::vector<std::string> GraphicsQuality::LevelNames() const {
     std::vector<std::string> names;
     for (const auto& l : levels_)
         names.push_back(l.name);
     return names;
 }
 
-int QualitySettings::IndexOf(std::string_view name) const {
+int GraphicsQuality::IndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < levels_.size(); ++i)
         if (levels_[i].name == name) return int(i);
     return -1;
 }
 
-void QualitySettings::SetLevel(int index, bool applyExpensiveChanges) {
+void GraphicsQuality::SetLevel(int index, bool applyExpensiveChanges) {
     if (index < 0 || std::size_t(index) >= levels_.size()) {
         log::Warning("quality level {} does not exist (there are {}); the level stays {}", index,
                      levels_.size(), level_);
@@ -57,26 +57,26 @@ void QualitySettings::SetLevel(int index, bool applyExpensiveChanges) {
     changed();
 }
 
-void QualitySettings::SetShadows(ShadowMode mode) {
+void GraphicsQuality::SetShadows(ShadowMode mode) {
     shadows_ = mode;
     changed();
 }
 
-void QualitySettings::SetShadowResolution(ShadowResolution resolution) {
+void GraphicsQuality::SetShadowResolution(ShadowResolution resolution) {
     resolution_ = resolution;
     changed();
 }
 
-int QualitySettings::ShadowMapSize() const {
+int GraphicsQuality::ShadowMapSize() const {
     return 512 << static_cast<int>(resolution_);
 }
 
-void QualitySettings::SetShadowDistance(float metres) {
+void GraphicsQuality::SetShadowDistance(float metres) {
     shadowDistance_ = std::isfinite(metres) ? std::max(0.0f, metres) : shadowDistance_;
     changed();
 }
 
-void QualitySettings::SetMsaaSamples(int samples) {
+void GraphicsQuality::SetMsaaSamples(int samples) {
     msaa_ = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
     changed();
 }
