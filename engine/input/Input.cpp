@@ -11,12 +11,6 @@
 namespace engine {
 namespace {
 
-// Engines and their inputs; game code finds the input from the engine it runs in.
-std::vector<std::pair<const Engine*, Input*>>& registry() {
-    static std::vector<std::pair<const Engine*, Input*>> entries;
-    return entries;
-}
-
 float sanitised(float value) {
     return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
 }
@@ -28,22 +22,19 @@ std::size_t keyIndex(Key key) {
 } // namespace
 
 Input::Input(Engine& engine)
-    : clock_(engine.clock()),
+    : engine_(engine), clock_(engine.clock()),
       gamepad_("Gamepad", engine.clock(), int(GamepadAxis::Count), int(GamepadButton::Count)),
       wheel_("Wheel", engine.clock(), int(WheelAxis::Count), kWheelButtonCount) {
-    if (Of(engine)) throw std::logic_error("this engine has an input already");
-    registry().emplace_back(&engine, this);
+    engine.ProvideService<Input>(*this);
     defineDefaultAxes();
 }
 
 Input::~Input() {
-    std::erase_if(registry(), [&](const auto& entry) { return entry.second == this; });
+    engine_.WithdrawService<Input>(*this);
 }
 
 Input* Input::Of(const Engine& engine) {
-    for (const auto& [e, input] : registry())
-        if (e == &engine) return input;
-    return nullptr;
+    return engine.Service<Input>();
 }
 
 std::uint64_t Input::frame() const {

@@ -106,6 +106,7 @@ private:
     float keyPart(const AxisDefinition& d) const;
     void defineDefaultAxes();
 
+    Engine& engine_;
     const Clock& clock_;
     ButtonStates keys_{std::size_t(kKeyCount)};
     std::map<int, Track> pointers_;

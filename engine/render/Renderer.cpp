@@ -8,31 +8,18 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
-namespace {
-
-// Engines and their renderers; game code finds the renderer from the engine it runs in.
-std::vector<std::pair<const Engine*, Renderer*>>& registry() {
-    static std::vector<std::pair<const Engine*, Renderer*>> entries;
-    return entries;
-}
-
-} // namespace
-
 Renderer::Renderer(Engine& engine) : engine_(engine) {
-    if (Of(engine)) throw std::logic_error("this engine has a renderer already");
-    registry().emplace_back(&engine, this);
+    engine.ProvideService<Renderer>(*this);
     engine.AddSubsystem(*this);
 }
 
 Renderer::~Renderer() {
     engine_.RemoveSubsystem(*this);
-    std::erase_if(registry(), [&](const auto& entry) { return entry.second == this; });
+    engine_.WithdrawService<Renderer>(*this);
 }
 
 Renderer* Renderer::Of(const Engine& engine) {
-    for (const auto& [e, renderer] : registry())
-        if (e == &engine) return renderer;
-    return nullptr;
+    return engine.Service<Renderer>();
 }
 
 void Renderer::SetScreenSize(int width, int height) {

@@ -19,8 +19,16 @@ template <typename F> bool guarded(const TweenState& s, const char* what, F&& ca
 
 } // namespace
 
+void TweenRunner::OnCreate() {
+    engine().ProvideService<TweenRunner>(*this);
+}
+
+void TweenRunner::OnDestroy() {
+    engine().WithdrawService<TweenRunner>(*this);
+}
+
 TweenRunner& TweenRunner::Of(Engine& engine) {
-    if (auto* runner = engine.FindComponent<TweenRunner>()) return *runner;
+    if (auto* runner = engine.Service<TweenRunner>()) return *runner;
     Object& host = engine.CreateObject(kObjectName);
     engine.SurviveSceneChanges(host);
     return host.AddComponent<TweenRunner>();

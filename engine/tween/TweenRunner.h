@@ -23,6 +23,8 @@ public:
     int KillObject(const Object& object);
     std::size_t ActiveCount() const;
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnAfterMovement() override;
 
 private:

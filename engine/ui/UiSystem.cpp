@@ -14,14 +14,14 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem& UiSystem::Of(Engine& engine) {
-    if (auto* system = engine.FindComponent<UiSystem>()) return *system;
+    if (auto* system = engine.Service<UiSystem>()) return *system;
     Object& host = engine.CreateObject(kObjectName);
     engine.SurviveSceneChanges(host);
     return host.AddComponent<UiSystem>();
 }
 
 glm::vec2 UiSystem::ScreenSizeOf(const Engine& engine) {
-    const auto* system = engine.FindComponent<UiSystem>();
+    const auto* system = engine.Service<UiSystem>();
     return system ? system->ScreenSize() : kDefaultScreenSize;
 }
 
@@ -29,6 +29,14 @@ void UiSystem::SetScreenSize(glm::vec2 pixels) {
     if (!(pixels.x > 0 && pixels.y > 0))
         throw std::invalid_argument(fmt::format("screen size {}x{} is not positive", pixels.x, pixels.y));
     screenSize_ = pixels;
+}
+
+void UiSystem::OnCreate() {
+    engine().ProvideService<UiSystem>(*this);
+}
+
+void UiSystem::OnDestroy() {
+    engine().WithdrawService<UiSystem>(*this);
 }
 
 void UiSystem::OnEnable() {

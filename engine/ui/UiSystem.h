@@ -28,6 +28,8 @@ public:
 
     TriggerWorld2D& Triggers() { return triggers_; }
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFixedStep(double seconds) override;
