@@ -10,6 +10,7 @@
 #include "app/driver/GameCommands.h"
 #include "app/driver/LaterCommands.h"
 #include "app/driver/ServiceCommands.h"
+#include "app/driver/UiCommands.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetReader.h"
 #include "engine/files/DataDirectory.h"
@@ -109,6 +110,7 @@ int Runtime::runScript() {
     AddCoreCommands(driver);
     AddServiceCommands(driver);
     AddGameCommands(driver);
+    AddUiCommands(driver);
     AddLaterCommands(driver);
     return driver.Run(lines);
 }

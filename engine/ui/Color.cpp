@@ -54,11 +54,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-Color Lerp(const Color& from, const Color& to, float t) {
-    auto mix = [t](float a, float b) { return a + (b - a) * t; };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
-}
-
 std::optional<Color> ParseColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') return parseHex(text.substr(1));
     for (const auto& named : kNames)

@@ -13,7 +13,7 @@ class Selectable;
 
 class Graphic : public Component {
 public:
-    Color color = Color::White();
+    Color color = colors::White;
     bool raycastTarget = true;
 
     RectTransform* Rect() const;

@@ -89,7 +89,7 @@ RichText ParseRichText(std::string_view source, Color base) {
         if (t.kind == Token::Text || !t.matched)
             append(out, t.raw, colors.back());
         else if (t.kind == Token::Open)
-            colors.push_back(t.color.WithAlpha(t.color.a * base.a));
+            colors.push_back(WithAlpha(t.color, t.color.a * base.a));
         else
             colors.pop_back();
     }

@@ -13,7 +13,7 @@ namespace engine {
 struct TextRun {
     std::string text;
     // The tag's colour with the label's alpha applied, so fading a label fades its coloured words.
-    Color color;
+    Color color{1, 1, 1, 1};
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

@@ -10,7 +10,7 @@ class Graphic;
 
 class Selectable : public Component {
 public:
-    Color normalColor = Color::White();
+    Color normalColor = colors::White;
     Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
 
     bool Interactable() const { return interactable_; }

@@ -101,7 +101,7 @@ TEST_F(Tweens, DelayWaitsAndTheStartValueIsTakenWhenItEnds) {
 
 TEST_F(Tweens, EveryEaseEndsExactlyOnTheTarget) {
     for (int e = int(Ease::Linear); e <= int(Ease::InOutBounce); ++e) {
-        image.color = engine::Color::White();
+        image.color = engine::colors::White;
         engine::TweenColor(image, {0.996f, 0.4156f, 0, 1}, 0.5).SetEase(Ease(e));
         seconds(0.5);
         EXPECT_EQ(image.color, (engine::Color{0.996f, 0.4156f, 0, 1})) << "ease " << e;

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextColour, TagColoursFadeWithTheLabel) {
-    auto parsed = engine::ParseRichText("<color=red>x</color>", kBase.WithAlpha(0.5f));
+    auto parsed = engine::ParseRichText("<color=red>x</color>", engine::WithAlpha(kBase, 0.5f));
     ASSERT_EQ(parsed.runs.size(), 1u);
     EXPECT_EQ(parsed.runs[0].color, (Color{1, 0, 0, 0.5f}));
 }
