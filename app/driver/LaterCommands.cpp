@@ -13,7 +13,6 @@ void AddLaterCommands(Driver& driver) {
         {"autopilot", "autopilot (the route driver)"},
         {"teleport", "teleport (the driving scene)"},
         {"ads", "ads (the advert service)"},
-        {"tilt", "tilt (the tilt steering)"},
         {"screenshot", "screenshot (the windowed mode)"},
         {"playing", "playing (the sound)"},
         {"speed", "speed (the vehicle)"},

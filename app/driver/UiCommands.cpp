@@ -6,6 +6,7 @@
 
 #include "app/driver/Driver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FindButton.h"
 #include "engine/ui/InputField.h"
@@ -99,6 +100,18 @@ void AddUiCommands(Driver& driver) {
             throw DriverFailure(fmt::format("'{}' is not a number", w));
         if (!requireComponent<engine::Slider>(d, args[0], "slider").Move(value))
             throw DriverFailure(fmt::format("'{}' cannot be moved now", args[0]));
+    });
+
+    driver.AddCommand("tilt", [](Driver& d, const auto& args) {
+        if (args.size() != 1) throw DriverFailure("usage: tilt X");
+        float x = 0;
+        const std::string& w = args[0];
+        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), x);
+        if (ec != std::errc() || end != w.data() + w.size() || x < -1 || x > 1)
+            throw DriverFailure(fmt::format("'{}' is not a tilt from -1 to 1", w));
+        engine::Input* input = engine::Input::Of(d.GameEngine());
+        if (!input) throw DriverFailure("the game has no input");
+        input->SetTilt(x);
     });
 
     driver.AddCondition("text", 2, [](Driver& d, const auto& args) {

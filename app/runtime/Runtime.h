@@ -7,6 +7,8 @@
 #include "app/driver/Driver.h"
 #include "app/runtime/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/NullRenderer.h"
 
 namespace app {
 
@@ -32,6 +34,8 @@ private:
 
     Options options_;
     engine::Engine engine_;
+    engine::NullRenderer renderer_{engine_};
+    engine::Input input_{engine_};
     long frames_ = 0;
     std::chrono::steady_clock::time_point started_;
 };

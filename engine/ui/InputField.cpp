@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::string TruncateCharacters(std::string text, std::size_t limit) {
@@ -81,6 +83,11 @@ Object* InputField::Placeholder() const {
 void InputField::refresh() {
     if (Text* label = TextComponent()) label->SetTypedText(text_);
     if (Object* placeholder = Placeholder()) placeholder->SetActive(text_.empty());
+}
+
+void InputField::Describe(nlohmann::json& out) const {
+    Selectable::Describe(out);
+    out["text"] = text_;
 }
 
 } // namespace engine

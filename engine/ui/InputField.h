@@ -22,6 +22,7 @@ public:
     static constexpr const char* kTextName = "Text";
 
     const std::string& TextValue() const { return text_; }
+    void Describe(nlohmann::json& out) const override;
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
     // 0: no limit.

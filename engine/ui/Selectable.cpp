@@ -3,6 +3,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 bool Selectable::IsInteractable() const {
@@ -18,6 +20,10 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     target_ = graphic;
     targetSet_ = true;
     if (graphic) graphic->SetTintSource(this);
+}
+
+void Selectable::Describe(nlohmann::json& out) const {
+    out["interactable"] = IsInteractable();
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     // Interactable itself, running, and not locked by a canvas group above it.
     bool IsInteractable() const;
+    void Describe(nlohmann::json& out) const override;
     Color CurrentTint() const { return IsInteractable() ? normalColor : disabledColor; }
 
     // The graphic that shows the tint: the one on this object unless another is set.

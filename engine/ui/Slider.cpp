@@ -5,6 +5,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 float Slider::constrain(float value) const {
@@ -81,6 +83,11 @@ void Slider::place() {
         fill->SetAnchors({0.0f, fill->anchorMin.y}, {t, fill->anchorMax.y});
     if (RectTransform* handle = handle_.get())
         handle->SetAnchors({t, handle->anchorMin.y}, {t, handle->anchorMax.y});
+}
+
+void Slider::Describe(nlohmann::json& out) const {
+    Selectable::Describe(out);
+    out["value"] = value_;
 }
 
 } // namespace engine

@@ -24,6 +24,7 @@ public:
     void SetWholeNumbers(bool whole);
 
     float Value() const { return value_; }
+    void Describe(nlohmann::json& out) const override;
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     // 0 at the minimum, 1 at the maximum.

@@ -38,6 +38,7 @@ public:
     // The runs to draw, each in its colour (group alpha not applied).
     RichText Parsed() const { return literal ? LiteralText(text, color) : ParseRichText(text, color); }
     std::string PlainText() const { return Parsed().plain; }
+    void Describe(nlohmann::json& out) const override;
 };
 
 } // namespace engine
