@@ -17,6 +17,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/world/ContentError.h"
 #include "game/world/ContentLoader.h"
@@ -43,7 +44,8 @@ void Runtime::setUp() {
     engine::log::SetFile(dataDir / "logs" / "dravenko.log");
     engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dataDir));
     engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
-    renderer_.SetScreenSize(options_.width, options_.height);
+    renderer_ = std::make_unique<engine::NullRenderer>(engine_);
+    renderer_->SetScreenSize(options_.width, options_.height);
     engine::UiSystem::Of(engine_).SetScreenSize({float(options_.width), float(options_.height)});
     if (options_.seed) engine_.random().Seed(*options_.seed);
     scenes::RegisterAll(engine_);

@@ -8,7 +8,7 @@
 #include "app/runtime/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
 
@@ -34,8 +34,9 @@ private:
 
     Options options_;
     engine::Engine engine_;
-    engine::NullRenderer renderer_{engine_};
     engine::Input input_{engine_};
+    // Null headless; a windowed build puts its drawing renderer here.
+    std::unique_ptr<engine::Renderer> renderer_;
     long frames_ = 0;
     std::chrono::steady_clock::time_point started_;
 };
