@@ -11,6 +11,7 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ClosestHitCallback.h"
 #include "engine/physics/internal/PhysicsDispatcher.h"
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace engine {
 
@@ -106,6 +107,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin + direction / length * maxDistance);
     physics::ClosestHitCallback callback(from, to, filter);
+    // The default sub-simplex cast is off by centimetres on large boxes; wheels need millimetres.
+    callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world_->rayTest(from, to, callback);
     if (!callback.hasHit() || !callback.collider) return std::nullopt;
     RaycastHit hit;

@@ -114,7 +114,8 @@ bool WheelSolver::sense(PhysicsWorld& world, Rigidbody& body, WheelCollider& w, 
     c.maxSide = sc.Evaluate(std::max(std::fabs(sideSlip), sc.extremumSlip)) * c.load * dt;
     c.inertia = wheelInertia(w);
     c.brakeMax = w.BrakeTorque() * dt;
-    c.kForward = rb.computeImpulseDenominator(c.point, c.forward) + w.Radius() * w.Radius() / c.inertia;
+    c.kBody = std::max(rb.computeImpulseDenominator(c.point, c.forward), 1e-9f);
+    c.kForward = c.kBody + w.Radius() * w.Radius() / c.inertia;
     c.kSide = std::max(rb.computeImpulseDenominator(c.point, c.side), 1e-9f);
     w.hit_.collider = hit->collider;
     return true;
@@ -143,30 +144,43 @@ void WheelSolver::solve(btRigidBody& rb, float dt) {
         w.omega_ /= 1.0f + w.WheelDampingRate() * dt / c.inertia;
     }
     for (int iteration = 0; iteration < kIterations; ++iteration)
-        for (Contact& c : contacts_) {
-            WheelCollider& w = *c.wheel;
-            if (c.brakeMax > 0.0f) {
-                float held = std::clamp(c.brakeImpulse - w.omega_ * c.inertia, -c.brakeMax, c.brakeMax);
-                w.omega_ += (held - c.brakeImpulse) / c.inertia;
-                c.brakeImpulse = held;
-            }
-            btVector3 arm = c.point - centre;
-            btVector3 v = rb.getLinearVelocity() + linearBias_ +
-                          (rb.getAngularVelocity() + angularBias_).cross(arm) - c.groundVelocity;
-            float forward = c.forwardImpulse - (v.dot(c.forward) - w.Radius() * w.omega_) / c.kForward;
-            float side = c.sideImpulse - v.dot(c.side) / c.kSide;
-            clampToEllipse(forward, side, c.maxForward, c.maxSide);
-            float df = forward - c.forwardImpulse;
-            float ds = side - c.sideImpulse;
-            rb.applyImpulse(c.forward * df + c.side * ds, arm);
-            w.omega_ -= df * w.Radius() / c.inertia;
-            c.forwardImpulse = forward;
-            c.sideImpulse = side;
-        }
+        for (Contact& c : contacts_)
+            solveContact(rb, c, centre);
     for (Contact& c : contacts_)
         if (c.ground)
             c.ground->applyImpulse(-(c.forward * c.forwardImpulse + c.side * c.sideImpulse),
                                    c.hitPoint - c.ground->getCenterOfMassPosition());
+}
+
+void WheelSolver::solveContact(btRigidBody& rb, Contact& c, const btVector3& centre) {
+    WheelCollider& w = *c.wheel;
+    float radius = w.Radius();
+    btVector3 arm = c.point - centre;
+    btVector3 v = rb.getLinearVelocity() + linearBias_ + (rb.getAngularVelocity() + angularBias_).cross(arm) -
+                  c.groundVelocity;
+    float along = v.dot(c.forward);
+    float side = c.sideImpulse - v.dot(c.side) / c.kSide;
+    // The wheel and its brake are solved together with the tyre: through the wheel's small inertia
+    // separate constraints would hand the correction back and forth and let a braked truck creep.
+    // First suppose the brake holds the wheel still and the tyre stops the ground under it.
+    float forward = c.forwardImpulse - along / c.kBody;
+    clampToEllipse(forward, side, c.maxForward, c.maxSide);
+    float brake = c.brakeImpulse + (forward - c.forwardImpulse) * radius - w.omega_ * c.inertia;
+    float omega = 0.0f;
+    if (std::fabs(brake) > c.brakeMax) {
+        // It slips: the brake gives its most and the wheel turns with the tyre.
+        brake = std::clamp(brake, -c.brakeMax, c.brakeMax);
+        float turning = w.omega_ + (brake - c.brakeImpulse) / c.inertia;
+        forward = c.forwardImpulse - (along - radius * turning) / c.kForward;
+        side = c.sideImpulse - v.dot(c.side) / c.kSide;
+        clampToEllipse(forward, side, c.maxForward, c.maxSide);
+        omega = turning - (forward - c.forwardImpulse) * radius / c.inertia;
+    }
+    rb.applyImpulse(c.forward * (forward - c.forwardImpulse) + c.side * (side - c.sideImpulse), arm);
+    w.omega_ = omega;
+    c.forwardImpulse = forward;
+    c.sideImpulse = side;
+    c.brakeImpulse = brake;
 }
 
 void WheelSolver::finish(btRigidBody& rb, float dt, bool driven) {

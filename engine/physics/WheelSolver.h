@@ -29,7 +29,8 @@ private:
         float maxSide = 0.0f;
         float brakeMax = 0.0f;
         float inertia = 1.0f;
-        float kForward = 1.0f; // impulse denominators
+        float kBody = 1.0f; // impulse denominators: the body alone, with the wheel, sideways
+        float kForward = 1.0f;
         float kSide = 1.0f;
         float forwardImpulse = 0.0f;
         float sideImpulse = 0.0f;
@@ -38,6 +39,7 @@ private:
 
     bool sense(PhysicsWorld& world, Rigidbody& body, WheelCollider& wheel, float share, float dt, Contact& c);
     void solve(btRigidBody& body, float dt);
+    void solveContact(btRigidBody& body, Contact& c, const btVector3& centre);
     void finish(btRigidBody& body, float dt, bool driven);
     static void spinFree(WheelCollider& wheel, float dt);
 
