@@ -8,6 +8,7 @@
 #include "app/runtime/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -35,6 +36,7 @@ private:
     Options options_;
     engine::Engine engine_;
     engine::Input input_{engine_};
+    engine::PhysicsWorld physics_{engine_};
     // Null headless; a windowed build puts its drawing renderer here.
     std::unique_ptr<engine::Renderer> renderer_;
     long frames_ = 0;

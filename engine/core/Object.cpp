@@ -60,7 +60,10 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     } else {
         engine_->registerRoot(std::move(self));
     }
-    if (keepWorldPose) SetPositionAndRotation(worldPosition, worldRotation);
+    if (keepWorldPose)
+        SetPositionAndRotation(worldPosition, worldRotation);
+    else
+        notifyMoved(); // same local values under a new parent: somewhere else in the world
     refreshActiveInHierarchy();
     engine_->onActivationChanged(*this);
 }

@@ -20,12 +20,6 @@ using physics::ToBt;
 using physics::ToGlm;
 
 namespace {
-// Which world belongs to which engine; a process may run several engines (tests do).
-std::vector<std::pair<const Engine*, PhysicsWorld*>>& registry() {
-    static std::vector<std::pair<const Engine*, PhysicsWorld*>> worlds;
-    return worlds;
-}
-
 template <typename T> void eraseOne(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
     if (it != list.end()) list.erase(it);
@@ -45,14 +39,14 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     world_->setForceUpdateAllAabbs(false); // static scenery is refreshed when it moves
     contacts_ = std::make_unique<ContactTracker>();
     wheelSolver_ = std::make_unique<WheelSolver>();
-    registry().emplace_back(&engine, this);
+    engine.ProvideService<PhysicsWorld>(*this);
     engine.AddSubsystem(*this);
     adoptExisting();
 }
 
 PhysicsWorld::~PhysicsWorld() {
     engine_.RemoveSubsystem(*this);
-    std::erase_if(registry(), [&](auto& entry) { return entry.second == this; });
+    engine_.WithdrawService<PhysicsWorld>(*this);
     // Bullet objects go while the world that holds them still exists: joints, bodies, then shapes.
     for (ConfigurableJoint* joint : joints_) {
         dropConstraint(*joint);
@@ -81,9 +75,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Of(const Engine& engine) {
-    for (auto& [owner, world] : registry())
-        if (owner == &engine) return world;
-    return nullptr;
+    return engine.Service<PhysicsWorld>();
 }
 
 void PhysicsWorld::adoptExisting() {
