@@ -124,7 +124,8 @@ bool GameController::IsFromPlay = false;
 void GameController::ResetStaticFields() {
     JobCountry = "Pakistan";
     PlayerGender = "Male";
-    JobTitle = FromCountryLocal = ToCountryLocal = DistanceBtwCountries = ToCountry = std::nullopt;
+    for (auto* text : {&JobTitle, &FromCountryLocal, &ToCountryLocal, &DistanceBtwCountries, &ToCountry})
+        text->reset();
     ImagePickerCallFrom = "None";
     CountryJobNumberIndex = 0;
     JobRewardAmount = 0;
