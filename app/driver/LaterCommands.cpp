@@ -6,14 +6,6 @@ namespace app {
 
 void AddLaterCommands(Driver& driver) {
     const char* later[][2] = {
-        {"press", "press (the interface)"},
-        {"down", "down (the interface)"},
-        {"up", "up (the interface)"},
-        {"type", "type (the interface)"},
-        {"slide", "slide (the interface)"},
-        {"text", "text (the interface)"},
-        {"interactable", "interactable (the interface)"},
-        {"not-interactable", "not-interactable (the interface)"},
         {"keyboard", "keyboard (the number plate keyboard)"},
         {"pick", "pick (the gallery picker)"},
         {"drive", "drive (the vehicle)"},
@@ -23,13 +15,9 @@ void AddLaterCommands(Driver& driver) {
         {"ads", "ads (the advert service)"},
         {"tilt", "tilt (the tilt steering)"},
         {"screenshot", "screenshot (the windowed mode)"},
-        {"gold", "gold (the game record)"},
-        {"record", "record (the game record)"},
         {"playing", "playing (the sound)"},
         {"speed", "speed (the vehicle)"},
         {"coupled", "coupled (the trailer)"},
-        {"print record", "print record (the game record)"},
-        {"print handoff", "print handoff (the game controller)"},
     };
     for (auto& [verb, what] : later)
         driver.MarkNotYetAvailable(verb, what);
