@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/AnalyticsManager.h"
+#include "game/services/PrivacyHandler.h"
 #include "game/services/RewardedAdHandler.h"
 #include "kits/ads/AdNetwork.h"
 #include "tests/kits/ads/ServicesWorld.h"
@@ -276,6 +277,19 @@ TEST_F(AdsManagerTest, PrivacyPolicyAndTheContinuationHook) {
     ads.ShowPrivacyPolicy();
     EXPECT_EQ(world.Platform().OpenedAddresses().size(), 1u);
     EXPECT_TRUE(log.Contains("privacy_policy"));
+}
+
+TEST_F(AdsManagerTest, APrivacyHandlerMakesItsButtonOpenThePolicy) {
+    engine::Object& object = world.engine.CreateObject("PrivacyBtn");
+    auto& button = object.AddComponent<engine::Button>();
+    auto& handler = object.AddComponent<game::PrivacyHandler>();
+    world.Run(test::ServicesWorld::kFrame);
+    EXPECT_EQ(handler.PrivacyPolicyBtn.get(), &button);
+    EXPECT_TRUE(button.HasBinding("AdsManager", "ShowPrivacyPolicy", std::nullopt));
+    ASSERT_TRUE(button.Click());
+    ASSERT_TRUE(button.Click()); // as often as the player likes
+    EXPECT_EQ(world.Platform().OpenedAddresses(),
+              (std::vector<std::string>{"https://example.org/privacy", "https://example.org/privacy"}));
 }
 
 TEST_F(AdsManagerTest, ConsentFollowsThePlayersChoice) {
