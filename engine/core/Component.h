@@ -21,7 +21,9 @@ class Collider2D;
 class Component {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    // Refs must read empty even when the engine tears objects down without hooks (a test ends, the
+    // process quits): a static Ref to a component would otherwise point at freed memory.
+    virtual ~Component() { life_->alive = false; }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 

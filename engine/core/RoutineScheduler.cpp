@@ -197,6 +197,8 @@ bool RoutineScheduler::IsPending(const Component& owner, std::string_view name) 
 
 void RoutineScheduler::RunDueCalls() {
     const std::size_t count = calls_.size(); // calls made by these run from the next frame
+    // A call that starts or stops a routine must not compact the list while it is walked.
+    ++depth_;
     for (std::size_t i = 0; i < count; ++i) {
         if (calls_[i].cancelled || calls_[i].due > clock_.GameTime()) continue;
         calls_[i].cancelled = true;
@@ -206,6 +208,7 @@ void RoutineScheduler::RunDueCalls() {
         std::string name = calls_[i].name;
         SafeCall(owner, "delayed call " + name, call);
     }
+    --depth_;
     if (depth_ == 0) compact();
 }
 

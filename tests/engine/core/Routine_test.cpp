@@ -180,4 +180,13 @@ TEST_F(RoutineTest, DelayedCallsDieWithTheirOwner) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST_F(RoutineTest, DelayedCallsThatStartRoutinesLeaveTheOtherCallsDue) {
+    int later = 0;
+    t.CallLater("Start", 0.1, [&] { t.StartRoutine(t.GameWait(1)); });
+    t.CallLater("Later", 0.1, [&] { ++later; });
+    Run(0.2);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(count("begin"), 1);
+}
+
 } // namespace
