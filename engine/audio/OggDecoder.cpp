@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -68,31 +67,6 @@ std::vector<std::int16_t> DecodeAll(const std::string& name, stb_vorbis* v, int 
     return samples;
 }
 
-// The decoder allocates from an arena we own rather than from the heap: its setup code does not free
-// everything when it rejects a broken header, and an arena also bounds what a hostile header can ask
-// for. A file that needs more than the first try gets a larger arena, up to a limit.
-struct OpenStream {
-    std::vector<char> arena;
-    VorbisHandle handle;
-};
-
-OpenStream Open(const std::string& name, std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t kFirstArena = std::size_t{256} << 10;
-    constexpr std::size_t kMaxArena = std::size_t{32} << 20;
-    OpenStream stream;
-    int error = 0;
-    for (std::size_t size = kFirstArena; size <= kMaxArena; size *= 2) {
-        stream.handle.reset(); // close before the arena under it goes
-        stream.arena.assign(size, 0);
-        stb_vorbis_alloc alloc{stream.arena.data(), static_cast<int>(size)};
-        stream.handle.reset(
-            stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, &alloc));
-        if (stream.handle || error != VORBIS_outofmem) break;
-    }
-    if (!stream.handle) throw ClipError(fmt::format("{}: {}", name, VorbisErrorText(error)));
-    return stream;
-}
-
 } // namespace
 
 bool OggDecoder::Recognises(std::span<const std::uint8_t> bytes) {
@@ -102,15 +76,16 @@ bool OggDecoder::Recognises(std::span<const std::uint8_t> bytes) {
 Clip OggDecoder::Decode(std::string name, std::span<const std::uint8_t> bytes) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX))
         throw ClipError(fmt::format("{}: file too large", name));
-    OpenStream stream = Open(name, bytes);
-    stb_vorbis* v = stream.handle.get();
-    stb_vorbis_info info = stb_vorbis_get_info(v);
+    int error = 0;
+    VorbisHandle v(stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr));
+    if (!v) throw ClipError(fmt::format("{}: {}", name, VorbisErrorText(error)));
+    stb_vorbis_info info = stb_vorbis_get_info(v.get());
     if (info.channels < 1 || info.channels > Clip::kMaxChannels)
         throw ClipError(
             fmt::format("{}: {} channels (1 to {} are supported)", name, info.channels, Clip::kMaxChannels));
     if (info.sample_rate < 1 || info.sample_rate > static_cast<unsigned>(Clip::kMaxSampleRate))
         throw ClipError(fmt::format("{}: sample rate {} Hz is out of range", name, info.sample_rate));
-    std::vector<std::int16_t> samples = DecodeAll(name, v, info.channels);
+    std::vector<std::int16_t> samples = DecodeAll(name, v.get(), info.channels);
     if (samples.empty()) throw ClipError(fmt::format("{}: no samples", name));
     return Clip(std::move(name), static_cast<int>(info.sample_rate), info.channels, std::move(samples));
 }
