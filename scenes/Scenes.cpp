@@ -1,7 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/world/GameContent.h"
 #include "scenes/sandbox/SandboxScene.h"
+#include "scenes/templates/JobTemplates.h"
 
 namespace scenes {
 

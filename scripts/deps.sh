@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsqlite3-dev
-  libspng-dev libstb-dev fonts-dejavu-core nlohmann-json3-dev libfmt-dev libjpeg62-turbo-dev
+  libspng-dev libstb-dev libvorbis-dev fonts-dejavu-core nlohmann-json3-dev libfmt-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb libgl1-mesa-dri xauth zenity
   clang libclang-rt-14-dev

@@ -6,14 +6,6 @@ namespace app {
 
 void AddLaterCommands(Driver& driver) {
     const char* later[][2] = {
-        {"press", "press (the interface)"},
-        {"down", "down (the interface)"},
-        {"up", "up (the interface)"},
-        {"type", "type (the interface)"},
-        {"slide", "slide (the interface)"},
-        {"text", "text (the interface)"},
-        {"interactable", "interactable (the interface)"},
-        {"not-interactable", "not-interactable (the interface)"},
         {"keyboard", "keyboard (the number plate keyboard)"},
         {"pick", "pick (the gallery picker)"},
         {"drive", "drive (the vehicle)"},

@@ -10,12 +10,17 @@
 #include "app/driver/GameCommands.h"
 #include "app/driver/LaterCommands.h"
 #include "app/driver/ServiceCommands.h"
+#include "app/driver/UiCommands.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetReader.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/world/ContentError.h"
+#include "game/world/ContentLoader.h"
+#include "game/world/ContentReport.h"
+#include "game/world/GameContent.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -26,13 +31,17 @@ Runtime::~Runtime() {
     engine::log::CloseFile();
 }
 
+void Runtime::loadContent() {
+    if (!options_.contentDir.empty()) engine::files::AssetReader::SetContentRoot(options_.contentDir);
+    game::SetGameContent(game::LoadContent(engine::files::AssetReader::Content()));
+}
+
 void Runtime::setUp() {
     if (!options_.dataDir.empty()) engine::files::DataDirectory::SetShared(options_.dataDir);
     const auto& dataDir = engine::files::DataDirectory::Shared().Ensure();
     engine::log::SetFile(dataDir / "logs" / "dravenko.log");
     engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dataDir));
     engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
-    if (!options_.contentDir.empty()) engine::files::AssetReader::SetContentRoot(options_.contentDir);
     if (options_.seed) engine_.random().Seed(*options_.seed);
     scenes::RegisterAll(engine_);
     if (options_.scene.empty())
@@ -52,6 +61,16 @@ bool Runtime::QuitRequested() const {
 
 int Runtime::Run() {
     started_ = std::chrono::steady_clock::now();
+    try {
+        loadContent();
+    } catch (const game::ContentError& e) {
+        std::cerr << "dravenko: " << e.what() << "\n";
+        return 1;
+    }
+    if (options_.contentReport) {
+        std::cout << game::ContentReport(game::GameContent()).dump(2) << "\n";
+        return 0;
+    }
     if (!options_.headless) {
         // The windowed platform is not part of this build yet: play the headless demo instead.
         std::cout << "dravenko: the windowed mode is not available in this build; running headless.\n";
@@ -91,6 +110,7 @@ int Runtime::runScript() {
     AddCoreCommands(driver);
     AddServiceCommands(driver);
     AddGameCommands(driver);
+    AddUiCommands(driver);
     AddLaterCommands(driver);
     return driver.Run(lines);
 }

@@ -23,6 +23,7 @@ public:
     bool QuitRequested() const override;
 
 private:
+    void loadContent();
     void setUp();
     int runScript();
     int runHeadless();

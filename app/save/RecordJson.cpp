@@ -102,7 +102,8 @@ DravenkoGameData RecordFromJson(const Json& json) {
     });
     if (known != json.size()) {
         DravenkoGameData probe;
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            const auto& key = item.key();
             bool member = false;
             DravenkoGameData::VisitMembers(probe,
                                            [&](const char* name, auto&) { member = member || key == name; });

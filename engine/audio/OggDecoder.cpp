@@ -1,68 +1,90 @@
 #include "engine/audio/OggDecoder.h"
 
-#include <climits>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include <fmt/format.h>
-
-// Debian's libstb carries the decoder itself; this only declares it.
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "engine/audio/ClipError.h"
 
 namespace engine::audio {
 namespace {
 
-struct VorbisCloser {
-    void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
+// vorbisfile reads through callbacks; these serve it from the bytes in memory.
+struct MemoryStream {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
 };
-using VorbisHandle = std::unique_ptr<stb_vorbis, VorbisCloser>;
 
-const char* VorbisErrorText(int code) {
+std::size_t readStream(void* out, std::size_t size, std::size_t count, void* source) {
+    auto* s = static_cast<MemoryStream*>(source);
+    if (size == 0) return 0;
+    std::size_t items = std::min(count, (s->bytes.size() - s->at) / size);
+    if (items == 0) return 0;
+    std::memcpy(out, s->bytes.data() + s->at, items * size);
+    s->at += items * size;
+    return items;
+}
+
+int seekStream(void* source, ogg_int64_t offset, int whence) {
+    auto* s = static_cast<MemoryStream*>(source);
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? ogg_int64_t(s->at)
+                                            : ogg_int64_t(s->bytes.size());
+    ogg_int64_t to = base + offset;
+    if (to < 0 || to > ogg_int64_t(s->bytes.size())) return -1;
+    s->at = std::size_t(to);
+    return 0;
+}
+
+long tellStream(void* source) {
+    return long(static_cast<MemoryStream*>(source)->at);
+}
+
+const char* openErrorText(int code) {
     switch (code) {
-    case VORBIS_outofmem:
-        return "out of memory";
-    case VORBIS_feature_not_supported:
-        return "uses the old floor 0 coding, which is not supported";
-    case VORBIS_too_many_channels:
-        return "too many channels";
-    case VORBIS_unexpected_eof:
+    case OV_ENOTVORBIS:
+        return "not a Vorbis stream";
+    case OV_EVERSION:
+        return "unknown Vorbis version";
+    case OV_EBADHEADER:
+        return "invalid Vorbis header";
+    case OV_EREAD:
         return "the stream ends too early";
-    case VORBIS_invalid_setup:
-        return "invalid Vorbis setup header";
-    case VORBIS_invalid_stream:
-        return "invalid Vorbis stream";
-    case VORBIS_missing_capture_pattern:
-        return "not an Ogg stream";
-    case VORBIS_invalid_stream_structure_version:
-        return "unknown Ogg stream version";
-    case VORBIS_invalid_first_page:
-        return "the first Ogg page is not a Vorbis header";
-    case VORBIS_bad_packet_type:
-        return "unexpected packet type";
-    case VORBIS_cant_find_last_page:
-        return "cannot find the last Ogg page";
-    case VORBIS_ogg_skeleton_not_supported:
-        return "Ogg skeleton streams are not supported";
     default:
         return "not a decodable Vorbis stream";
     }
 }
 
-std::vector<std::int16_t> DecodeAll(const std::string& name, stb_vorbis* v, int channels) {
+struct VorbisFile {
+    OggVorbis_File file{};
+    bool open = false;
+    ~VorbisFile() {
+        if (open) ov_clear(&file);
+    }
+};
+
+std::vector<std::int16_t> decodeAll(const std::string& name, OggVorbis_File& file, int channels) {
     std::vector<std::int16_t> samples;
-    constexpr int kBlockFrames = 4096;
-    std::vector<short> block(static_cast<std::size_t>(kBlockFrames * channels));
+    char block[16384];
+    int section = 0;
     for (;;) {
-        int frames = stb_vorbis_get_samples_short_interleaved(v, channels, block.data(),
-                                                              static_cast<int>(block.size()));
-        if (frames <= 0) break;
-        std::size_t count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+        // Little-endian, 16-bit, signed.
+        long got = ov_read(&file, block, sizeof block, 0, 2, 1, &section);
+        if (got == OV_HOLE) continue; // a gap in the data: skip it, as players do
+        if (got < 0) throw ClipError(fmt::format("{}: damaged Vorbis data", name));
+        if (got == 0) break;
+        vorbis_info* info = ov_info(&file, -1);
+        if (!info || info->channels != channels)
+            throw ClipError(fmt::format("{}: the channel count changes inside the stream", name));
+        std::size_t count = std::size_t(got) / 2;
         if (samples.size() + count > OggDecoder::kMaxSamples)
             throw ClipError(fmt::format("{}: longer than {} samples", name, OggDecoder::kMaxSamples));
-        samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
+        std::size_t at = samples.size();
+        samples.resize(at + count);
+        std::memcpy(samples.data() + at, block, count * 2);
     }
     return samples;
 }
@@ -74,20 +96,26 @@ bool OggDecoder::Recognises(std::span<const std::uint8_t> bytes) {
 }
 
 Clip OggDecoder::Decode(std::string name, std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX))
-        throw ClipError(fmt::format("{}: file too large", name));
-    int error = 0;
-    VorbisHandle v(stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr));
-    if (!v) throw ClipError(fmt::format("{}: {}", name, VorbisErrorText(error)));
-    stb_vorbis_info info = stb_vorbis_get_info(v.get());
-    if (info.channels < 1 || info.channels > Clip::kMaxChannels)
+    MemoryStream stream{bytes};
+    ov_callbacks callbacks{readStream, seekStream, nullptr, tellStream};
+    VorbisFile v;
+    int error = ov_open_callbacks(&stream, &v.file, nullptr, 0, callbacks);
+    if (error != 0) throw ClipError(fmt::format("{}: {}", name, openErrorText(error)));
+    v.open = true;
+    vorbis_info* info = ov_info(&v.file, -1);
+    if (!info) throw ClipError(fmt::format("{}: no Vorbis stream information", name));
+    if (info->channels < 1 || info->channels > Clip::kMaxChannels)
         throw ClipError(
-            fmt::format("{}: {} channels (1 to {} are supported)", name, info.channels, Clip::kMaxChannels));
-    if (info.sample_rate < 1 || info.sample_rate > static_cast<unsigned>(Clip::kMaxSampleRate))
-        throw ClipError(fmt::format("{}: sample rate {} Hz is out of range", name, info.sample_rate));
-    std::vector<std::int16_t> samples = DecodeAll(name, v.get(), info.channels);
+            fmt::format("{}: {} channels (1 to {} are supported)", name, info->channels, Clip::kMaxChannels));
+    if (info->rate < 1 || info->rate > Clip::kMaxSampleRate)
+        throw ClipError(fmt::format("{}: sample rate {} Hz is out of range", name, info->rate));
+    int channels = info->channels;
+    int rate = int(info->rate);
+    std::vector<std::int16_t> samples = decodeAll(name, v.file, channels);
     if (samples.empty()) throw ClipError(fmt::format("{}: no samples", name));
-    return Clip(std::move(name), static_cast<int>(info.sample_rate), info.channels, std::move(samples));
+    if (samples.size() % std::size_t(channels) != 0)
+        samples.resize(samples.size() - samples.size() % std::size_t(channels));
+    return Clip(std::move(name), rate, channels, std::move(samples));
 }
 
 } // namespace engine::audio

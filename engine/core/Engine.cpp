@@ -225,6 +225,17 @@ void Engine::RemoveSubsystem(Subsystem& subsystem) {
     std::erase(subsystems_, &subsystem);
 }
 
+void Engine::provide(const std::type_info& type, void* service) {
+    auto [it, added] = services_.emplace(std::type_index(type), service);
+    if (!added && it->second != service)
+        throw std::logic_error(fmt::format("this engine has a {} already", ShortTypeName(type)));
+}
+
+void Engine::withdraw(const std::type_info& type, void* service) {
+    auto it = services_.find(std::type_index(type));
+    if (it != services_.end() && it->second == service) services_.erase(it);
+}
+
 // --- destruction
 
 void Engine::finalDestroy(Component& c) {

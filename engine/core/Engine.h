@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -49,6 +51,16 @@ public:
     Random& random() { return random_; }
     void AddSubsystem(Subsystem& subsystem);
     void RemoveSubsystem(Subsystem& subsystem);
+
+    // One service of each kind per engine (renderer, input, interface system), found by its type.
+    // The service registers itself and withdraws when it goes; the engine does not own it.
+    template <typename T> T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Throws std::logic_error when the engine has that kind of service already.
+    template <typename T> void ProvideService(T& service) { provide(typeid(T), &service); }
+    template <typename T> void WithdrawService(T& service) { withdraw(typeid(T), &service); }
 
     // --- scenes
     void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
@@ -129,6 +141,8 @@ private:
     void finalDestroy(Component& component);
     void changeScene(const std::string& name);
     void compactComponents();
+    void provide(const std::type_info& type, void* service);
+    void withdraw(const std::type_info& type, void* service);
 
     Clock clock_;
     RoutineScheduler scheduler_{clock_};
@@ -137,6 +151,7 @@ private:
     std::vector<std::unique_ptr<Object>> survivorRoots_;
     std::vector<Component*> components_; // creation order; the frame walks this
     std::vector<Subsystem*> subsystems_;
+    std::unordered_map<std::type_index, void*> services_;
     std::vector<Object*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     std::vector<Ref<Object>> pendingReconcile_;

@@ -77,7 +77,11 @@ void SyncFolder(const std::filesystem::path& target) {
 } // namespace
 
 std::string TemporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".tmp-";
+    // Appended piece by piece: g++ 12 at -O3 warns falsely about the one-expression form.
+    std::string prefix(".");
+    prefix.append(target.filename().string());
+    prefix.append(".tmp-");
+    return prefix;
 }
 
 void AtomicReplace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,

@@ -15,6 +15,7 @@ constexpr std::int32_t kLibraryId = 2;
 
 class Output {
 public:
+    explicit Output(std::vector<std::uint8_t>& target) : bytes(target) { bytes.clear(); }
     void Byte(std::uint8_t b) { bytes.push_back(b); }
     void Record(RecordType kind) { Byte(std::uint8_t(kind)); }
     void Int32(std::int32_t value) {
@@ -36,7 +37,7 @@ public:
         auto* p = static_cast<const std::uint8_t*>(data);
         bytes.insert(bytes.end(), p, p + size);
     }
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t>& bytes;
 };
 
 std::int32_t ArrayLength(std::size_t size) {
@@ -102,7 +103,13 @@ void ClassWriter::ByteArray(std::string_view name, const nrbf::ByteArray* value)
 }
 
 std::vector<std::uint8_t> ClassWriter::Finish() const {
-    Output out;
+    std::vector<std::uint8_t> bytes;
+    Finish(bytes);
+    return bytes;
+}
+
+void ClassWriter::Finish(std::vector<std::uint8_t>& target) const {
+    Output out(target);
     std::size_t reserve = 64 + library_.size() + className_.size();
     for (const auto& e : entries_)
         reserve += e.name.size() + 16 +
@@ -162,7 +169,8 @@ std::vector<std::uint8_t> ClassWriter::Finish() const {
             },
             e.data);
     }
-    for (auto [id, e] : deferred) {
+    for (const auto& [arrayId, e] : deferred) {
+        auto id = arrayId; // named copy: lambdas cannot capture bindings in C++20
         out.Record(RecordType::ArraySinglePrimitive);
         std::visit(
             [&](auto v) {
@@ -173,7 +181,6 @@ std::vector<std::uint8_t> ClassWriter::Finish() const {
             e->data);
     }
     out.Record(RecordType::MessageEnd);
-    return std::move(out.bytes);
 }
 
 std::vector<std::uint8_t> Encode(const ClassObject& object) {

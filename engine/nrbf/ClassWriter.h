@@ -29,6 +29,8 @@ public:
     void ByteArray(std::string_view name, const nrbf::ByteArray* value);
 
     std::vector<std::uint8_t> Finish() const;
+    // Writes into `out` (replacing its content), reusing its storage.
+    void Finish(std::vector<std::uint8_t>& out) const;
 
 private:
     using Data = std::variant<bool, std::int32_t, const std::string*, const nrbf::BooleanArray*,

@@ -64,10 +64,16 @@ template <typename T> void Take(nrbf::Value& value, T& field) {
 } // namespace
 
 std::vector<std::uint8_t> Encode(const DravenkoGameData& record) {
+    std::vector<std::uint8_t> bytes;
+    Encode(record, bytes);
+    return bytes;
+}
+
+void Encode(const DravenkoGameData& record, std::vector<std::uint8_t>& out) {
     nrbf::ClassWriter writer(kClassName, kRecordLibrary);
     DravenkoGameData::VisitMembers(
         record, [&](std::string_view name, const auto& field) { Put(writer, name, field); });
-    return writer.Finish();
+    writer.Finish(out);
 }
 
 DravenkoGameData FromClassObject(nrbf::ClassObject&& object) {

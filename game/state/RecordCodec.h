@@ -17,6 +17,8 @@ inline constexpr std::string_view kRecordLibrary =
     "Dravenko, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::vector<std::uint8_t> Encode(const DravenkoGameData& record);
+// The same into `out`, reusing its storage (the record file keeps one buffer for all its writes).
+void Encode(const DravenkoGameData& record, std::vector<std::uint8_t>& out);
 // Throws engine::nrbf::DecodeError for damaged bytes and RecordError for a record of the wrong shape.
 DravenkoGameData Decode(std::span<const std::uint8_t> bytes);
 // Takes the members over, moving strings and arrays (pictures are not copied again).

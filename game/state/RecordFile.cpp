@@ -32,7 +32,8 @@ constexpr std::uintmax_t kMaxRecordBytes = 256u << 20;
     throw std::system_error(errno, std::generic_category(), what + " " + path.string());
 }
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+// Reads into `bytes`, whose storage is reused from one read to the next.
+void ReadBytes(const fs::path& path, std::vector<std::uint8_t>& bytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ThrowErrno("cannot open", path);
     struct Closer {
@@ -44,7 +45,7 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
     if (std::uintmax_t(info.st_size) > kMaxRecordBytes)
         throw RecordError(
             fmt::format("{}: {} bytes is more than a record can hold", path.string(), info.st_size));
-    std::vector<std::uint8_t> bytes(std::size_t(info.st_size));
+    bytes.resize(std::size_t(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {
         auto got = ::read(fd, bytes.data() + done, bytes.size() - done);
@@ -54,7 +55,6 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
         done += std::size_t(got);
     }
     bytes.resize(done);
-    return bytes;
 }
 
 std::string UtcStamp() {
@@ -78,7 +78,12 @@ std::optional<RecordFile::Identity> RecordFile::IdentityOf(const fs::path& path)
 }
 
 DravenkoGameData RecordFile::ReadFile(const fs::path& path) {
-    auto bytes = ReadBytes(path);
+    std::vector<std::uint8_t> bytes;
+    return ReadFile(path, bytes);
+}
+
+DravenkoGameData RecordFile::ReadFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+    ReadBytes(path, bytes);
     try {
         return record::Decode(bytes);
     } catch (const engine::nrbf::DecodeError& e) {
@@ -90,14 +95,14 @@ DravenkoGameData RecordFile::ReadFile(const fs::path& path) {
 
 DravenkoGameData RecordFile::Read() const {
     auto before = IdentityOf(path_);
-    auto record = ReadFile(path_);
+    auto record = ReadFile(path_, buffer_);
     if (before && before == IdentityOf(path_)) good_ = before;
     return record;
 }
 
 void RecordFile::Write(const DravenkoGameData& record) {
-    auto bytes = record::Encode(record);
-    engine::files::AtomicReplace(path_, bytes, [this] { KeepBackup(); });
+    record::Encode(record, buffer_);
+    engine::files::AtomicReplace(path_, buffer_, [this] { KeepBackup(); });
     good_ = IdentityOf(path_);
 }
 
@@ -149,7 +154,7 @@ RecordFile::Startup RecordFile::LoadOrCreate(std::int32_t startingGold) {
     }
     good_.reset();
     try {
-        Write(ReadFile(BackupPath()));
+        Write(ReadFile(BackupPath(), buffer_));
         engine::log::Warning("the game record was restored from {}", BackupPath().string());
         return Startup::RestoredFromBackup;
     } catch (const std::exception& e) {

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "game/state/DravenkoGameData.h"
 
@@ -74,6 +75,7 @@ private:
         bool operator==(const Identity&) const = default;
     };
     static std::optional<Identity> IdentityOf(const std::filesystem::path& path);
+    static DravenkoGameData ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& buffer);
     void KeepBackup();
     std::filesystem::path MoveAside();
     void RemoveTemporaries();
@@ -81,6 +83,9 @@ private:
     std::filesystem::path path_;
     // The file as last read or written here: the one that may become the backup.
     mutable std::optional<Identity> good_;
+    // The bytes of the last read or write: kept so that each operation reuses memory the process
+    // already touched instead of faulting in fresh pages every time.
+    mutable std::vector<std::uint8_t> buffer_;
 };
 
 } // namespace game

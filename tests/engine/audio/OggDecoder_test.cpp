@@ -69,10 +69,9 @@ TEST(OggDecoder, ATruncatedStreamFailsOrYieldsLessNeverMore) {
 
 } // namespace
 
-// A crafted setup header makes Debian's Vorbis decoder (libstb 1.22) request a negative allocation
-// and then free pointers it never set. Outside the sanitizers malloc fails and the file is rejected
-// as out of memory, but the freeing is undefined behaviour; run with --gtest_also_run_disabled_tests
-// once the library is fixed.
-TEST(OggDecoder, DISABLED_RejectsACraftedSetupHeader) {
-    EXPECT_THROW(OggDecoder::Decode("Crafted", DataFile("CraftedSetup.ogg")), ClipError);
+// A crafted setup header that once made a Vorbis decoder free pointers it never set: it must be
+// refused cleanly.
+TEST(OggDecoder, RejectsACraftedSetupHeader) {
+    EXPECT_THROW(engine::audio::OggDecoder::Decode("Crafted", DataFile("CraftedSetup.ogg")),
+                 engine::audio::ClipError);
 }

@@ -1,0 +1,110 @@
+#include "game/world/ContentReport.h"
+
+#include "game/world/Distances.h"
+#include "game/world/TrailerTable.h"
+
+namespace game {
+
+namespace {
+using nlohmann::json;
+
+json Cargos() {
+    json cargos = json::array();
+    for (std::size_t value = 0; value < kCargoCount; ++value) {
+        auto name = *MemberName(static_cast<JobCargo>(value));
+        cargos.push_back(
+            {{"value", value}, {"name", name}, {"trailer", *TrailerTable::TrailerForCargo(name)}});
+    }
+    return cargos;
+}
+
+json Job(std::size_t index, const CatalogueJob& job) {
+    const auto& d = job.details;
+    return {{"index", index},
+            {"reward", d.ThisJobReward},
+            {"from", *MemberName(d.fromCountry)},
+            {"to", *MemberName(d.toCountry)},
+            {"finalPoint", *MemberName(d.finalPoint)},
+            {"cargo", *MemberName(d.ThisJobCargo)},
+            {"trailer", d.GetThisJobTrailerName().value_or("")},
+            {"slot", *MemberName(d.truckAndTrailerPosition)},
+            {"title", job.title},
+            {"fromText", job.fromText},
+            {"toText", job.toText},
+            {"distanceText", job.distanceText}};
+}
+
+json Jobs(const ContentCatalogue& catalogue) {
+    json jobs = json::object();
+    for (std::size_t c = 0; c < countries::kCount; ++c) {
+        json list = json::array();
+        const auto& country = catalogue.jobs.at(c);
+        for (std::size_t i = 0; i < country.size(); ++i)
+            list.push_back(Job(i, country.at(i)));
+        jobs[std::string(countries::kRecordOrder.at(c))] = std::move(list);
+    }
+    return jobs;
+}
+
+json Placement(const CameraPlacement& placement) {
+    return {{"distance", placement.distance}, {"height", placement.height}};
+}
+
+json Truck(std::size_t index, const TruckSpec& truck) {
+    return {{"index", index},
+            {"name", truck.name},
+            {"price", truck.price},
+            {"weight", truck.weight},
+            {"topSpeed", truck.topSpeed},
+            {"torque", truck.torque},
+            {"maxRpm", truck.maxRpm},
+            {"fuelCapacity", truck.fuelCapacity},
+            {"fuelConsumption", truck.fuelConsumption},
+            {"collisionThreshold", truck.collisionThreshold},
+            {"camera",
+             {{"alone", Placement(truck.camera.alone)},
+              {"closeWithTrailer", Placement(truck.camera.closeWithTrailer)},
+              {"farWithTrailer", Placement(truck.camera.farWithTrailer)}}},
+            {"ownedAtStart", truck.ownedAtStart}};
+}
+
+json Trucks(const std::vector<TruckSpec>& trucks) {
+    json list = json::array();
+    for (std::size_t i = 0; i < trucks.size(); ++i)
+        list.push_back(Truck(i, trucks.at(i)));
+    return list;
+}
+
+json Upgrades(const UpgradeCatalogue& upgrades) {
+    json slots = json::array();
+    for (const auto& slot : upgrades.slots) {
+        json items = json::array();
+        for (std::size_t i = 0; i < slot.items.size(); ++i)
+            items.push_back(
+                {{"index", i}, {"name", slot.items.at(i).name}, {"price", slot.items.at(i).price}});
+        slots.push_back({{"slot", slot.name}, {"items", std::move(items)}});
+    }
+    return {{"slots", std::move(slots)},
+            {"numberPlatePrice", upgrades.numberPlatePrice},
+            {"refillPrice", upgrades.refillPrice},
+            {"startingGold", upgrades.startingGold}};
+}
+
+json DistanceTexts() {
+    json distances = json::object();
+    for (const auto& entry : Distances::All())
+        distances[Distances::Key(entry)] = entry.text;
+    return distances;
+}
+} // namespace
+
+json ContentReport(const ContentCatalogue& catalogue) {
+    return {{"countries", countries::kRecordOrder},
+            {"cargos", Cargos()},
+            {"jobs", Jobs(catalogue)},
+            {"trucks", Trucks(catalogue.trucks)},
+            {"upgrades", Upgrades(catalogue.upgrades)},
+            {"distances", DistanceTexts()}};
+}
+
+} // namespace game

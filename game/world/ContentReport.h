@@ -1,0 +1,12 @@
+#pragma once
+// The loaded catalogue as one JSON object, printed by `dravenko --content-report`: countries, cargos,
+// jobs, trucks, upgrades and distances.
+#include <nlohmann/json.hpp>
+
+#include "game/world/ContentCatalogue.h"
+
+namespace game {
+
+nlohmann::json ContentReport(const ContentCatalogue& catalogue);
+
+} // namespace game
