@@ -1,35 +1,25 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
-namespace {
-std::vector<AudioListener*>& enabledListeners() {
-    static std::vector<AudioListener*> listeners;
-    return listeners;
-}
-} // namespace
 
 AudioListener::~AudioListener() {
-    std::erase(enabledListeners(), this);
+    // An engine torn down at exit skips OnDisable.
+    if (backend_) backend_->detach(*this);
 }
 
 void AudioListener::OnEnable() {
-    enabledListeners().push_back(this);
+    if (AudioBackend* backend = AudioBackend::Of(engine())) backend->attach(*this);
 }
 
 void AudioListener::OnDisable() {
-    std::erase(enabledListeners(), this);
+    if (backend_) backend_->detach(*this);
 }
 
 ListenerPose AudioListener::Pose() const {
     return {true, object().Position(), object().Rotation()};
-}
-
-AudioListener* AudioListener::Current(const Engine& engine) {
-    for (AudioListener* l : enabledListeners())
-        if (&l->engine() == &engine && !l->IsDestroyed()) return l;
-    return nullptr;
 }
 
 } // namespace engine

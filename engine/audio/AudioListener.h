@@ -1,11 +1,11 @@
 #pragma once
 // The ears of the scene, usually on the camera: placed sources are heard relative to its object.
-#include <vector>
-
 #include "engine/audio/Voice.h"
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class AudioBackend;
 
 class AudioListener : public Component {
 public:
@@ -13,11 +13,12 @@ public:
 
     ListenerPose Pose() const;
 
-    // The first active and enabled listener of that engine, or none.
-    static AudioListener* Current(const Engine& engine);
-
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class AudioBackend;
+    AudioBackend* backend_ = nullptr; // set while it is heard through a backend
 };
 
 } // namespace engine

@@ -5,14 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
-std::vector<AudioSource*>& enabledSources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
 std::uint64_t g_nextVoiceId = 1;
 } // namespace
 
@@ -20,20 +17,16 @@ AudioSource::AudioSource() : voiceId_(g_nextVoiceId++) {}
 
 AudioSource::~AudioSource() {
     // An engine torn down at exit skips OnDisable.
-    std::erase(enabledSources(), this);
-}
-
-const std::vector<AudioSource*>& AudioSource::Enabled() {
-    return enabledSources();
+    if (backend_) backend_->detach(*this);
 }
 
 void AudioSource::OnEnable() {
-    enabledSources().push_back(this);
+    if (AudioBackend* backend = AudioBackend::Of(engine())) backend->attach(*this);
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    std::erase(enabledSources(), this);
+    if (backend_) backend_->detach(*this);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const audio::Clip> clip) {

@@ -4,7 +4,6 @@
 // so it ends, loops and reports its position the same with or without a sound device.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/Clip.h"
@@ -12,6 +11,8 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class AudioBackend;
 
 class AudioSource : public Component {
 public:
@@ -50,9 +51,6 @@ public:
     Voice ToVoice() const;
     std::uint64_t VoiceId() const { return voiceId_; }
 
-    // The sources that are active and enabled, in every engine (filter by engine()).
-    static const std::vector<AudioSource*>& Enabled();
-
     void OnEnable() override;
     void OnDisable() override;
     void OnAfterMovement() override;
@@ -67,6 +65,8 @@ private:
     double time_ = 0;
     std::uint64_t playFrame_ = 0; // a clip started this frame starts moving next frame
     std::uint64_t voiceId_;
+    friend class AudioBackend;
+    AudioBackend* backend_ = nullptr; // set while it is heard through a backend
 };
 
 } // namespace engine

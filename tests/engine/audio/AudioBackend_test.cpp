@@ -10,8 +10,6 @@
 namespace {
 
 struct BackendFixture : ::testing::Test {
-    BackendFixture() { engine.AddSubsystem(backend); }
-    ~BackendFixture() override { engine.RemoveSubsystem(backend); }
     engine::Engine engine;
     engine::NullAudioBackend backend{engine};
 };
@@ -73,13 +71,32 @@ TEST_F(BackendFixture, FollowsTheListener) {
 TEST(AudioBackend, SeesOnlyTheSourcesOfItsOwnEngine) {
     engine::Engine first;
     engine::NullAudioBackend backend{first};
-    first.AddSubsystem(backend);
     first.CreateObject("Mine").AddComponent<engine::AudioSource>();
     engine::Engine second;
     second.CreateObject("Other").AddComponent<engine::AudioSource>();
     first.Frame(1.0 / 60);
     EXPECT_EQ(backend.Voices().size(), 1u);
-    first.RemoveSubsystem(backend);
+    EXPECT_EQ(engine::AudioBackend::Of(second), nullptr);
+    EXPECT_THROW(engine::NullAudioBackend{first}, std::logic_error);
+}
+
+TEST(AudioBackend, TakesInTheSourcesThatWereThereBeforeItAndLetsThemGoWhenItGoes) {
+    engine::Engine engine;
+    auto& early = engine.CreateObject("Early").AddComponent<engine::AudioSource>();
+    engine.CreateObject("Ears").AddComponent<engine::AudioListener>();
+    {
+        engine::NullAudioBackend backend{engine};
+        engine.Frame(1.0 / 60);
+        EXPECT_TRUE(backend.Voices().contains(early.VoiceId()));
+        EXPECT_TRUE(backend.Listener().present);
+    }
+    EXPECT_EQ(engine::AudioBackend::Of(engine), nullptr);
+    early.object().SetActive(false); // no backend to leave any more
+    engine.Frame(1.0 / 60);
+    engine::NullAudioBackend again{engine};
+    early.object().SetActive(true);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(again.Voices().size(), 1u);
 }
 
 } // namespace
