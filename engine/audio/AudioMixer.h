@@ -1,6 +1,6 @@
 #pragma once
 // The game's audio mixer: the groups Master, Music and Sfx (the last two under Master) and their
-// levels exposed by name, "MasterEx", "MusicEx" and "SfxEx", in decibels (0 unity, -80 silent).
+// levels exposed by name, "MasterEx", "MusicEx" and "SfxEx", in decibels (0 leaves a sound as it is, -80 silences it).
 // Sources routed to a group are scaled by its level and the levels above it; the sound device has
 // no groups of its own, so this is all done on the source gains.
 #include <memory>
@@ -35,7 +35,7 @@ public:
     // The mixer the game's scenes route to; it lives for the process, so its levels carry over
     // from one scene to the next.
     static AudioMixer& Shared();
-    // Replaces it (tests start from unity levels); sources keep the groups they already hold.
+    // Replaces it (tests start from levels of 0 dB); sources keep the groups they already hold.
     static void SetShared(std::shared_ptr<AudioMixer> mixer);
 
 private:
