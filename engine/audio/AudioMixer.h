@@ -1,6 +1,7 @@
 #pragma once
 // The game's audio mixer: the groups Master, Music and Sfx (the last two under Master) and their
-// levels exposed by name, "MasterEx", "MusicEx" and "SfxEx", in decibels (0 leaves a sound as it is, -80 silences it).
+// levels exposed by name, "MasterEx", "MusicEx" and "SfxEx", in decibels (0 leaves a sound as it
+// is, -80 silences it).
 // Sources routed to a group are scaled by its level and the levels above it; the sound device has
 // no groups of its own, so this is all done on the source gains.
 #include <memory>
