@@ -6,6 +6,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/save/RecordJson.h"
+#include "game/services/PlayingSound.h"
 #include "game/state/GameController.h"
 
 namespace app {
@@ -81,6 +82,11 @@ void AddGameCommands(Driver& driver) {
             throw DriverFailure(fmt::format("'{}' is not gold", w));
         return Condition{[want] { return liveController().GetTotalCash() == want; },
                          [] { return fmt::format("gold is {}", liveController().GetTotalCash()); }};
+    });
+    driver.AddCondition("playing", 1, [](Driver& d, const auto& args) {
+        std::string name = args[0];
+        return Condition{[&d, name] { return game::IsPlayingSound(d.GameEngine(), name); },
+                         [name] { return fmt::format("'{}' is not playing", name); }};
     });
     driver.AddCondition("record", 2, [](Driver&, const auto& args) {
         std::string member = args[0], want = args[1];

@@ -12,9 +12,7 @@ void AddLaterCommands(Driver& driver) {
         {"engine", "engine (the vehicle)"},
         {"autopilot", "autopilot (the route driver)"},
         {"teleport", "teleport (the driving scene)"},
-        {"ads", "ads (the advert service)"},
         {"screenshot", "screenshot (the windowed mode)"},
-        {"playing", "playing (the sound)"},
         {"speed", "speed (the vehicle)"},
         {"coupled", "coupled (the trailer)"},
     };

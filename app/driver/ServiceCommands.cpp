@@ -9,6 +9,8 @@
 #include "app/driver/Driver.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "kits/ads/AdNetwork.h"
+#include "kits/ads/AdOutcome.h"
 
 namespace app {
 namespace {
@@ -53,6 +55,11 @@ void AddServiceCommands(Driver& driver) {
             throw DriverFailure(fmt::format("unknown preference type '{}' (string, int or float)", type));
     });
     driver.AddPrintTarget("prefs", prefsJson);
+    driver.AddCommand("ads", [](Driver&, const auto& args) {
+        auto outcome = args.size() == 1 ? kits::ads::ParseAdOutcome(args[0]) : std::nullopt;
+        if (!outcome) throw DriverFailure("usage: ads fill|skip|empty");
+        kits::ads::AdNetwork::SetOutcome(*outcome);
+    });
     driver.AddCommand("network", [](Driver&, const auto& args) {
         if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
             throw DriverFailure("usage: network on|off");

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/AssetReader.h"
 #include "engine/files/DataDirectory.h"
+#include "engine/files/ServicesSettings.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
@@ -23,6 +24,7 @@
 #include "game/world/ContentLoader.h"
 #include "game/world/ContentReport.h"
 #include "game/world/GameContent.h"
+#include "kits/analytics/CrashReporter.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -44,6 +46,10 @@ void Runtime::setUp() {
     engine::log::SetFile(dataDir / "logs" / "dravenko.log");
     engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dataDir));
     engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
+    kits::analytics::CrashReporter::Install(dataDir / kits::analytics::CrashReporter::kFolderName);
+    auto services = engine::files::ServicesSettings::Load(dataDir);
+    if (services.network) engine::platform::Platform::Current().SetNetworkMode(*services.network);
+    engine::files::ServicesSettings::SetShared(services);
     renderer_ = std::make_unique<engine::NullRenderer>(engine_);
     renderer_->SetScreenSize(options_.width, options_.height);
     engine::UiSystem::Of(engine_).SetScreenSize({float(options_.width), float(options_.height)});

@@ -6,6 +6,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/runtime/Options.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -37,6 +38,8 @@ private:
     engine::Engine engine_;
     engine::Input input_{engine_};
     engine::PhysicsWorld physics_{engine_};
+    // Null headless; a windowed build puts its sound device here.
+    std::unique_ptr<engine::AudioBackend> audio_ = std::make_unique<engine::NullAudioBackend>(engine_);
     // Null headless; a windowed build puts its drawing renderer here.
     std::unique_ptr<engine::Renderer> renderer_;
     long frames_ = 0;

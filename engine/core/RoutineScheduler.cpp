@@ -24,6 +24,9 @@ void Suspend(RoutineState* state, std::coroutine_handle<> at, WaitKind kind, dou
 
 RoutineScheduler::~RoutineScheduler() = default;
 
+// Time is summed from 1/60 s frames; without a tolerance a 1 s wait would often take 61 of them.
+constexpr double kTimeTolerance = 1e-9;
+
 static bool ownerGone(const RoutineState& s) {
     return !s.ownerLife->alive || !s.owner->object().ActiveInHierarchy() ||
            s.owner->object().DeactivationCount() != s.ownerDeactivations;
@@ -87,9 +90,9 @@ bool RoutineScheduler::due(const RoutineState& s) const {
     const std::uint64_t frame = clock_.FrameCount();
     switch (s.wait) {
     case WaitKind::GameSeconds:
-        return s.waitFrame < frame && clock_.GameTime() >= s.until;
+        return s.waitFrame < frame && clock_.GameTime() + kTimeTolerance >= s.until;
     case WaitKind::RealSeconds:
-        return s.waitFrame < frame && clock_.RealTime() >= s.until;
+        return s.waitFrame < frame && clock_.RealTime() + kTimeTolerance >= s.until;
     case WaitKind::NextFrame:
         return s.waitFrame < frame;
     case WaitKind::Until: {
@@ -200,7 +203,7 @@ void RoutineScheduler::RunDueCalls() {
     // A call that starts or stops a routine must not compact the list while it is walked.
     ++depth_;
     for (std::size_t i = 0; i < count; ++i) {
-        if (calls_[i].cancelled || calls_[i].due > clock_.GameTime()) continue;
+        if (calls_[i].cancelled || calls_[i].due > clock_.GameTime() + kTimeTolerance) continue;
         calls_[i].cancelled = true;
         if (!calls_[i].ownerLife->alive) continue;
         auto call = std::move(calls_[i].call); // the vector may grow while it runs

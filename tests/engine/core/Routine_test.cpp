@@ -79,6 +79,13 @@ TEST_F(RoutineTest, GameWaitStandsStillAtTimeScaleZeroWhileRealWaitGoesOn) {
     EXPECT_EQ(count("game"), 1);
 }
 
+TEST_F(RoutineTest, OneSecondWaitIsSixtyFrames) {
+    t.StartRoutine(t.GameWait(1));
+    for (int i = 0; i < 60; ++i)
+        engine.Frame(kFrame);
+    EXPECT_EQ(count("game"), 1);
+}
+
 TEST_F(RoutineTest, TinyWaitIsOneFrame) {
     t.StartRoutine(t.GameWait(0.0001));
     engine.Frame(kFrame);
