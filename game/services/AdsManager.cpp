@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/RewardedAdHandler.h"
+#include "kits/ads/HouseAdvertView.h"
 
 namespace game {
 
@@ -78,6 +79,7 @@ void AdsManager::OnCreate() {
     engine::platform::Platform::Current().SetKeepScreenAwake(true);
     // The service delivers every advert event from its routines, on the main thread.
     service_ = object().AddComponent<kits::ads::AdService>();
+    object().AddComponent<kits::ads::HouseAdvertView>();
     const auto& settings = engine::files::ServicesSettings::Shared().ads;
     if (RewardedAdId.empty()) RewardedAdId = settings.rewardedUnit;
     if (RewardedSpecialAdId.empty()) RewardedSpecialAdId = settings.rewardedSpecialUnit;
