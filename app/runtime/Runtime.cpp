@@ -67,7 +67,7 @@ void Runtime::StepFrame() {
 }
 
 bool Runtime::QuitRequested() const {
-    return false;
+    return engine::platform::Platform::Current().QuitRequested();
 }
 
 int Runtime::Run() {
