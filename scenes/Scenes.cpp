@@ -2,17 +2,29 @@
 
 #include "engine/core/Engine.h"
 #include "game/world/GameContent.h"
-#include "scenes/sandbox/SandboxScene.h"
+#include "scenes/entry/EntryScene.h"
+#include "scenes/loading/GameLoadingScene.h"
+#include "scenes/placeholders/PlaceholderScenes.h"
 #include "scenes/templates/JobTemplates.h"
+#include "scenes/welcome/WelcomeScene.h"
 
 namespace scenes {
+namespace {
+
+constexpr const char* kEntryScene = "Entry";
+
+} // namespace
 
 void RegisterAll(engine::Engine& engine) {
-    engine.RegisterScene("Sandbox", 0, BuildSandbox);
+    engine.RegisterScene(kEntryScene, 0, BuildEntry);
+    engine.RegisterScene("Welcome", 1, BuildWelcome);
+    engine.RegisterScene("GameLoading", 2, BuildGameLoading);
+    engine.RegisterScene("PlayTutorial", 3, BuildPlayTutorialPlaceholder);
+    engine.RegisterScene("GamePlay", 4, BuildGamePlayPlaceholder);
 }
 
 std::string FirstSceneName(const engine::Engine&) {
-    return "Sandbox";
+    return kEntryScene;
 }
 
 } // namespace scenes

@@ -1,5 +1,7 @@
 #include "scenes/layout/Layout.h"
 
+#include <stdexcept>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -48,6 +50,12 @@ engine::Object& Group(engine::Object& parent, std::string name, Place place, boo
     return placed(parent, std::move(name), place, active);
 }
 
+engine::Object& Card(engine::Object& parent, std::string name, Place place, engine::Color color) {
+    engine::Object& o = placed(parent, std::move(name), place);
+    o.AddComponent<engine::Image>().color = color;
+    return o;
+}
+
 engine::Image& Picture(engine::Object& parent, std::string name, Place place, engine::Color color) {
     auto& image = placed(parent, std::move(name), place).AddComponent<engine::Image>();
     image.color = color;
@@ -74,6 +82,13 @@ engine::Button& Button(engine::Object& parent, std::string name, std::string tex
     button.SetTargetGraphic(&image);
     caption(o, "Text", std::move(text), place.size.y * 0.42f, kButtonTextColor, false);
     return button;
+}
+
+engine::Text& CaptionOf(engine::Button& button) {
+    engine::Object* caption = button.object().FindChild("Text");
+    engine::Text* text = caption ? caption->GetComponent<engine::Text>() : nullptr;
+    if (!text) throw std::logic_error("button '" + button.Name() + "' has no caption");
+    return *text;
 }
 
 engine::InputField& Input(engine::Object& parent, std::string name, std::string placeholder,

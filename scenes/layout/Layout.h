@@ -45,6 +45,9 @@ engine::Object& Canvas(engine::Engine& engine, std::string name, int sortingOrde
 engine::Object& Panel(engine::Object& parent, std::string name, engine::Color color, bool active = true);
 // An empty rectangle to group elements.
 engine::Object& Group(engine::Object& parent, std::string name, Place place, bool active = true);
+// A placed, coloured rectangle to hold a dialog's content (on a dimmed panel, say).
+engine::Object& Card(engine::Object& parent, std::string name, Place place,
+                     engine::Color color = kPanelColor);
 engine::Image& Picture(engine::Object& parent, std::string name, Place place,
                        engine::Color color = engine::colors::White);
 engine::Text& Label(engine::Object& parent, std::string name, std::string text, Place place,
@@ -53,6 +56,8 @@ engine::Text& Label(engine::Object& parent, std::string name, std::string text, 
 // A coloured button with a caption child named "Text".
 engine::Button& Button(engine::Object& parent, std::string name, std::string caption, Place place,
                        engine::Color color = kButtonColor);
+// The caption of a Button made above (its child "Text"); a scene renames it when a field holds it.
+engine::Text& CaptionOf(engine::Button& button);
 engine::InputField& Input(engine::Object& parent, std::string name, std::string placeholder,
                           std::size_t limit, Place place);
 engine::Slider& Slider(engine::Object& parent, std::string name, float min, float max, Place place);
