@@ -100,18 +100,36 @@ engine::Routine DaySeasonWeatherSystem::ChangeCo(ChangeKind kind, std::string va
     SetActive(this->*kind.changingPanel, false);
 }
 
+// A known value counts even when the scene has no sky to show it on: it is still stored.
 bool DaySeasonWeatherSystem::applyTimeOfDay(const std::string& timeofday) const {
-    auto setting = FindSetting(kTimesOfDay, timeofday);
-    if (setting == std::end(kTimesOfDay)) return false;
-    if (kits::sky::Sky* s = sky())
-        s->SetDateTime(kYear, kDayOfYear, setting->hour, setting->minute, setting->second);
-    return true;
+    if (kits::sky::Sky* s = sky()) return SetSkyTimeOfDay(*s, timeofday);
+    return knownTimeOfDay(timeofday);
 }
 
 bool DaySeasonWeatherSystem::applyWeather(const std::string& weather) const {
+    if (kits::sky::Sky* s = sky()) return SetSkyWeather(*s, weather);
+    return knownWeather(weather);
+}
+
+bool DaySeasonWeatherSystem::knownTimeOfDay(std::string_view timeofday) {
+    return FindSetting(kTimesOfDay, timeofday) != std::end(kTimesOfDay);
+}
+
+bool DaySeasonWeatherSystem::knownWeather(std::string_view weather) {
+    return FindSetting(kWeathers, weather) != std::end(kWeathers);
+}
+
+bool DaySeasonWeatherSystem::SetSkyTimeOfDay(kits::sky::Sky& sky, std::string_view timeofday) {
+    auto setting = FindSetting(kTimesOfDay, timeofday);
+    if (setting == std::end(kTimesOfDay)) return false;
+    sky.SetDateTime(kYear, kDayOfYear, setting->hour, setting->minute, setting->second);
+    return true;
+}
+
+bool DaySeasonWeatherSystem::SetSkyWeather(kits::sky::Sky& sky, std::string_view weather) {
     auto setting = FindSetting(kWeathers, weather);
     if (setting == std::end(kWeathers)) return false;
-    if (kits::sky::Sky* s = sky()) s->ChangeWeather(setting->preset);
+    sky.ChangeWeather(setting->preset);
     return true;
 }
 

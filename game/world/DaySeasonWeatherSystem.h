@@ -46,6 +46,11 @@ public:
     void WeatherImageSet();
     void PlayBtnSfx();
 
+    // The two tables on their own, for whoever else puts the stored choice on the sky while a scene
+    // loads. False, leaving the sky as it is, for a value outside the table.
+    static bool SetSkyTimeOfDay(kits::sky::Sky& sky, std::string_view timeofday);
+    static bool SetSkyWeather(kits::sky::Sky& sky, std::string_view weather);
+
     void OnStart() override;
 
 private:
@@ -61,6 +66,8 @@ private:
     engine::Routine ChangeCo(ChangeKind kind, std::string value);
     bool applyTimeOfDay(const std::string& timeofday) const;
     bool applyWeather(const std::string& weather) const;
+    static bool knownTimeOfDay(std::string_view timeofday);
+    static bool knownWeather(std::string_view weather);
     void selectTab(engine::Image* selected, engine::Image* other) const;
     kits::sky::Sky* sky() const;
 };
