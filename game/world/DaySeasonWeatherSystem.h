@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/services/PlayGameSoundEffect.h"
 
 namespace kits::sky {
 class Sky;
@@ -32,8 +33,8 @@ public:
     bool CanShowAdTimeOfDay = false;
     bool CanShowAdWeather = false;
 
-    // Plays a named sound effect through the game's audio; nothing plays while it is unset.
-    std::function<void(std::string_view)> PlaySoundEffect;
+    // Plays a sound effect by name; the game's audio controller unless a test listens instead.
+    std::function<void(std::string_view)> PlaySoundEffect = PlayGameSoundEffect;
 
     // "Noon", "Sunset", "Night" or "Sunrise"; anything else stores and sets nothing.
     void ChangeDayNight(std::string timeofday);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/services/PlayGameSoundEffect.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ public:
 
     using Indicator = engine::Ref<engine::Object> WeatherReport::*;
 
-    // Plays a named sound effect through the game's audio; nothing plays while it is unset.
-    std::function<void(std::string_view)> PlaySoundEffect;
+    // Plays a sound effect by name; the game's audio controller unless a test listens instead.
+    std::function<void(std::string_view)> PlaySoundEffect = PlayGameSoundEffect;
 
     void OnCreate() override { Blank(); }
     void OnEnable() override { Refresh(); }
