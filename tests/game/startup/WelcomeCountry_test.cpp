@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/ClipBank.h"
+#include "game/startup/WelcomeCountrySetup.h"
 #include "game/state/GameController.h"
 #include "tests/engine/audio/ToneClip.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -93,6 +95,19 @@ TEST_F(WelcomeCountryTest, TheJobsStartCountryStaysQuiet) {
     for (const char* country : kCountries)
         EXPECT_EQ(w.object().FindChild(country)->ActiveSelf(), std::string(country) != "SaudiArabia")
             << country;
+}
+
+TEST_F(WelcomeCountryTest, TheShippedVoicesGreetFromTheSoundManifest) {
+    engine::ClipBank bank;
+    auto& w = MakeGreeter();
+    game::LoadWelcomeClips(w, bank);
+    GameController::PlayerGender = "Female";
+    w.PlayWelcome("SaudiArabia");
+    EXPECT_EQ(Playing(w), "WSAFemale");
+    GameController::PlayerGender = "Male";
+    w.PlayWelcome("Pakistan");
+    EXPECT_EQ(Playing(w), "WPakMale");
+    EXPECT_GT(w.audioSource->Clip()->Length(), 0.5f);
 }
 
 } // namespace
