@@ -37,7 +37,7 @@ void BuildWelcome(engine::Engine& engine) {
     engine::Object& headphones = Panel(canvas, "HeadphonePanel", kDimColor, false);
     engine::Object& card = Card(headphones, "HeadphoneCard", {kCenter, {1100, 560}});
     Label(card, "Title", "USE HEADPHONES", {kTop, {1000, 100}, {0, -80}}, 60);
-    Label(card, "Line1", "Engines, horns and the road sound best with headphones on.",
+    Label(card, "Line1", "The engine, the horn and the road sound best with headphones.",
           {kCenter, {1000, 60}, {0, 20}});
     auto& letsGo = Button(card, "LetsGoBtn", "LET'S GO", {kBottom, {440, 110}, {0, 90}});
     OnClick(letsGo, welcome, "LetsGo", &game::Welcome::LetsGo);
