@@ -1,5 +1,7 @@
 #include "engine/input/Key.h"
 
+#include "engine/core/TextCompare.h"
+
 #include <array>
 #include <cctype>
 
@@ -21,14 +23,6 @@ constexpr std::array<std::string_view, kKeyCount> kNames = {
     "F5",         "F6",        "F7",         "F8",          "F9",
     "F10",        "F11",       "F12"};
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::string_view KeyName(Key key) {
@@ -38,7 +32,7 @@ std::string_view KeyName(Key key) {
 
 std::optional<Key> KeyFromName(std::string_view name) {
     for (int i = 0; i < kKeyCount; ++i)
-        if (sameIgnoringCase(kNames[std::size_t(i)], name)) return static_cast<Key>(i);
+        if (EqualsIgnoringCase(kNames[std::size_t(i)], name)) return static_cast<Key>(i);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Color.h"
 
+#include "engine/core/TextCompare.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -44,20 +46,12 @@ std::optional<Color> parseHex(std::string_view digits) {
     return fromRgba(v);
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::optional<Color> ParseColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') return parseHex(text.substr(1));
     for (const auto& named : kNames)
-        if (equalsIgnoringCase(named.name, text)) return fromRgba(named.rgba);
+        if (EqualsIgnoringCase(named.name, text)) return fromRgba(named.rgba);
     return std::nullopt;
 }
 
