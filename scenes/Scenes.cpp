@@ -16,6 +16,8 @@ constexpr const char* kEntryScene = "Entry";
 } // namespace
 
 void RegisterAll(engine::Engine& engine) {
+    RegisterJobTemplates(engine, game::GameContent());
+    RegisterTrailerTemplates(engine);
     engine.RegisterScene(kEntryScene, 0, BuildEntry);
     engine.RegisterScene("Welcome", 1, BuildWelcome);
     engine.RegisterScene("GameLoading", 2, BuildGameLoading);
