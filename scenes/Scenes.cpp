@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/world/GameContent.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/PlayModePlaceholder.h"
 #include "scenes/sandbox/SandboxScene.h"
 #include "scenes/templates/JobTemplates.h"
 
@@ -9,6 +11,8 @@ namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene("Sandbox", 0, BuildSandbox);
+    RegisterMenuScene(engine);
+    RegisterPlayModePlaceholderScene(engine);
 }
 
 std::string FirstSceneName(const engine::Engine&) {
