@@ -91,7 +91,9 @@ void BuildNotices(MenuBuild& b) {
           40);
     BackButton(thanks, "SpecialThanksCloseBtn", ui, "SpecialThanks", {kCenter, {200, 80}, {0, -120}});
 
-    engine::Object& playlist = Notice(b.canvas, "PlaylistPopUpObj");
+    // Offered over the very first intro, while the front canvas is hidden.
+    engine::Object& playlistCanvas = Canvas(b.engine, "PlaylistCanvas", 25);
+    engine::Object& playlist = Notice(playlistCanvas, "PlaylistPopUpObj");
     ui.PlaylistPopUpObj = playlist;
     Label(playlist, "Title", "WHICH MUSIC DO YOU LIKE?", {kCenter, {1000, 90}, {0, 160}}, 48);
     const std::pair<const char*, engine::Ref<engine::Button>*> choices[] = {
