@@ -4,6 +4,8 @@
 #include "game/world/GameContent.h"
 #include "scenes/entry/EntryScene.h"
 #include "scenes/loading/GameLoadingScene.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/PlayModePlaceholder.h"
 #include "scenes/placeholders/PlaceholderScenes.h"
 #include "scenes/templates/JobTemplates.h"
 #include "scenes/welcome/WelcomeScene.h"
@@ -22,7 +24,8 @@ void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene("Welcome", 1, BuildWelcome);
     engine.RegisterScene("GameLoading", 2, BuildGameLoading);
     engine.RegisterScene("PlayTutorial", 3, BuildPlayTutorialPlaceholder);
-    engine.RegisterScene("GamePlay", 4, BuildGamePlayPlaceholder);
+    RegisterMenuScene(engine);
+    RegisterPlayModePlaceholderScene(engine);
 }
 
 std::string FirstSceneName(const engine::Engine&) {

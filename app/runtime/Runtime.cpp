@@ -9,6 +9,7 @@
 #include "app/driver/CoreCommands.h"
 #include "app/driver/GameCommands.h"
 #include "app/driver/LaterCommands.h"
+#include "app/driver/PickCommand.h"
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
 #include "engine/core/Log.h"
@@ -123,6 +124,7 @@ int Runtime::runScript() {
     AddGameCommands(driver);
     AddUiCommands(driver);
     AddLaterCommands(driver);
+    AddPickCommand(driver);
     return driver.Run(lines);
 }
 
