@@ -1,5 +1,6 @@
 // The main screen, the feedback panel, the loading cover and the notices of the menu.
 #include "scenes/menu/MenuLayout.h"
+#include "scenes/menu/ShellPanels.h"
 
 namespace scenes::menu {
 
@@ -48,14 +49,21 @@ void BuildHub(MenuBuild& b) {
     UiButton(main, "PlayBtn", "PLAY", {kBottomRight, {320, 120}, {-200, 100}}, ui, "OnNextClick",
              &UI::OnNextClick);
     UiButton(main, "QuitBtn", "QUIT", {kTopLeft, {140, 60}, {90, -150}}, ui, "QuitGame", &UI::QuitGame);
+    // The confirmation is a dialog of its own, above the menu's screens and apart from their showing and
+    // hiding.
+    engine::Object& exitCanvas = Canvas(b.canvas.Owner(), "ExitCanvas", 50);
+    auto& exitHandler = BuildExitConfirmation(exitCanvas, main);
+    auto& exit = Button(main, "ExitGameBtn", "EXIT", {kTopLeft, {140, 60}, {90, -230}});
+    OnClick(exit, exitHandler, "OnExitPanelOpen", &game::ExitGameHandler::OnExitPanelOpen);
 
     engine::Object& feedback = Panel(b.canvas, "FeedbackPanel", kPanelColor, false);
     ui.FeedbackPanel = feedback;
     Label(feedback, "Title", "HOW DO YOU LIKE THE GAME?", {kTop, {1000, 90}, {0, -120}}, 48);
-    UiButton(feedback, "RateBtn", "RATE US", {kCenter, {360, 100}, {-200, 0}}, ui, "GiveFeedback",
+    UiButton(feedback, "RateBtn", "RATE US", {kCenter, {360, 100}, {-200, 220}}, ui, "GiveFeedback",
              &UI::GiveFeedback);
-    UiButton(feedback, "MailBtn", "WRITE TO US", {kCenter, {360, 100}, {200, 0}}, ui, "OpenMail",
+    UiButton(feedback, "MailBtn", "WRITE TO US", {kCenter, {360, 100}, {200, 220}}, ui, "OpenMail",
              &UI::OpenMail);
+    BuildRequestCountryForm(feedback, {kBottom, {1400, 560}, {0, 330}});
     BackButton(feedback, "FeedbackBackBtn", ui, "Feedback");
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-// Stand-ins for the tutorial drive and the menu until those scenes are built: each says what will be
-// there. The menu's stand-in already carries the exit confirmation and the country request form.
+// A stand-in for the tutorial drive until that scene is built: it says what will be there.
 namespace engine {
 class Engine;
 }
 
 namespace scenes {
 void BuildPlayTutorialPlaceholder(engine::Engine& engine);
-void BuildGamePlayPlaceholder(engine::Engine& engine);
 } // namespace scenes

@@ -1,4 +1,4 @@
-#include "scenes/placeholders/ShellPanels.h"
+#include "scenes/menu/ShellPanels.h"
 
 #include <cstddef>
 
