@@ -11,6 +11,7 @@
 #include "app/driver/LaterCommands.h"
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
+#include "app/driver/VehicleCommands.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetReader.h"
 #include "engine/files/DataDirectory.h"
@@ -116,6 +117,7 @@ int Runtime::runScript() {
     AddServiceCommands(driver);
     AddGameCommands(driver);
     AddUiCommands(driver);
+    AddVehicleCommands(driver);
     AddLaterCommands(driver);
     return driver.Run(lines);
 }

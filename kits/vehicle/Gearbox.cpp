@@ -23,19 +23,24 @@ void Gearbox::ShiftTo(int gear) {
     changing_ = shiftSeconds;
 }
 
-void Gearbox::Update(float engineRpm, const EngineCharacter& engine, float gas, float dt) {
+void Gearbox::Update(float wheelRpm, const EngineCharacter& engine, float gas, float dt) {
+    settle_ = std::max(settle_ - dt, 0.0f);
     if (ChangingGear()) {
         changing_ -= dt;
         if (changing_ <= 0.0f) {
             changing_ = 0.0f;
             gear_ = pendingGear_;
+            settle_ = kSettleSeconds;
         }
         return;
     }
-    if (direction_ < 0) return; // reverse stays in its one gear
-    if (engineRpm > engine.maxRpm * shiftUpShare && gear_ + 1 < GearCount() && gas > 0.05f)
+    if (direction_ < 0 || settle_ > 0.0f) return; // reverse stays in its one gear
+    float up = engine.maxRpm * shiftUpShare, down = engine.maxRpm * shiftDownShare;
+    float rpm = EngineRpm(wheelRpm, gear_);
+    // Each change must land inside the band, so the box never hunts between two gears.
+    if (rpm > up && gear_ + 1 < GearCount() && gas > 0.05f && EngineRpm(wheelRpm, gear_ + 1) > down)
         ShiftTo(gear_ + 1);
-    else if (engineRpm < engine.maxRpm * shiftDownShare && gear_ > 0)
+    else if (rpm < down && gear_ > 0 && EngineRpm(wheelRpm, gear_ - 1) < up * 0.9f)
         ShiftTo(gear_ - 1);
 }
 
@@ -46,7 +51,7 @@ float Gearbox::EngineRpm(float wheelRpm, int gear) const {
 }
 
 float Gearbox::EngineTorqueShare(const EngineCharacter& e, float rpm) {
-    float fadeFrom = e.maxRpm * 0.8f;
+    float fadeFrom = e.maxRpm * 0.85f;
     if (rpm >= e.maxRpm) return 0.0f;
     if (rpm > fadeFrom) return (e.maxRpm - rpm) / (e.maxRpm - fadeFrom);
     if (rpm >= e.peakTorqueRpm) return 1.0f;

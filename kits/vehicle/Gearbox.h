@@ -20,7 +20,7 @@ public:
     std::vector<float> ratios{14.0f, 10.0f, 7.2f, 5.2f, 3.8f, 2.7f, 1.9f, 1.35f, 1.0f};
     float finalDrive = 3.4f;
     float shiftSeconds = 0.4f;    // game time the clutch stays open for a change
-    float shiftUpShare = 0.92f;   // of the maximum engine speed
+    float shiftUpShare = 0.82f;   // of the maximum engine speed
     float shiftDownShare = 0.45f; // of the maximum engine speed
 
     int Gear() const { return gear_; }
@@ -32,8 +32,9 @@ public:
     void Select(int gear, int direction);
     // Starts a change to `gear`; the clutch opens for shiftSeconds.
     void ShiftTo(int gear);
-    // Semi-automatic: shifts by the engine speed the wheels give in the current gear. Reverse has one gear.
-    void Update(float engineRpm, const EngineCharacter& engine, float gas, float dt);
+    // Semi-automatic: shifts by the engine speed that `wheelRpm` (the road speed as wheel turns, not
+    // a spinning tyre) gives in each gear, and waits a moment after each change. Reverse has one gear.
+    void Update(float wheelRpm, const EngineCharacter& engine, float gas, float dt);
 
     // Engine speed for a wheel speed (rpm) in `gear`.
     float EngineRpm(float wheelRpm, int gear) const;
@@ -46,7 +47,9 @@ public:
 private:
     int gear_ = 0;
     int direction_ = 1;
+    static constexpr float kSettleSeconds = 1.0f;
     float changing_ = 0.0f;
+    float settle_ = 0.0f;
     int pendingGear_ = 0;
 };
 

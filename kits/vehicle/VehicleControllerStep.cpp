@@ -85,7 +85,9 @@ float VehicleController::drivenWheelRpm() const {
 void VehicleController::updateEngine(float dt) {
     float wheelRpm = drivenWheelRpm();
     float geared = gearbox.EngineRpm(wheelRpm, gearbox.Gear());
-    if (semiAutomaticGear) gearbox.Update(geared, engineCharacter, inputs_.gas, dt);
+    constexpr float kTwoPi = 6.2831853f;
+    float roadRpm = speed_ / 3.6f / (kTwoPi * std::max(wheelSetup.radius, 0.1f)) * 60.0f;
+    if (semiAutomaticGear) gearbox.Update(roadRpm, engineCharacter, inputs_.gas, dt);
     float target = 0.0f;
     if (engineRunning_) {
         // Pulling away the clutch slips, so the engine revs with the pedal before the wheels follow.

@@ -26,7 +26,7 @@ struct WheelSetup {
     float radius = 0.52f;
     float suspensionDistance = 0.25f;
     float targetPosition = 0.5f;
-    float springPerShare = 10.0f; // spring rate: the wheel's share of weight per 1/springPerShare m
+    float springPerShare = 16.0f; // spring rate: the wheel's share of weight per 1/springPerShare m
     float dampingRatio = 0.6f;
     float forceAppPointDistance = 0.1f;
     float wheelMass = 150.0f; // kg, unless the settings ask for fixed wheel colliders
