@@ -1,18 +1,22 @@
 # Runs one scenario script against a fresh data directory. A script may name its expected exit code
-# and output in its first lines: "# exit: N" and "# output: TEXT" (TEXT must appear in the output).
+# and output in its first lines: "# exit: N" and "# output: TEXT" (TEXT must appear in the output), and
+# the scene to start in: "# scene: NAME".
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 10)
 set(expected_exit 0)
 set(expected_output "")
+set(scene_args "")
 foreach(line ${header})
   if(line MATCHES "^# exit: ([0-9]+)")
     set(expected_exit ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# scene: (.+)$")
+    set(scene_args --scene ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# output: (.+)$")
     list(APPEND expected_output "${CMAKE_MATCH_1}")
   endif()
 endforeach()
-execute_process(COMMAND ${GAME} --headless --seed 1 --data-dir ${DATA} --script ${SCRIPT}
+execute_process(COMMAND ${GAME} --headless --seed 1 --data-dir ${DATA} ${scene_args} --script ${SCRIPT}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT code EQUAL expected_exit)
