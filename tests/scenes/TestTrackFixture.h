@@ -30,6 +30,7 @@ public:
         engine.LoadSceneNow("TestTrack");
         vehicle = kits::vehicle::ActivePlayerVehicle(engine);
         trailer = engine.FindComponent<game::TrailerScript>();
+        Run(0.1); // everything has started
     }
 
     // Replaces the track's truck with truck `number` (1-based) at `at`, facing +Z.
