@@ -8,6 +8,8 @@
 #include "scenes/menu/PlayModePlaceholder.h"
 #include "scenes/placeholders/PlaceholderScenes.h"
 #include "scenes/templates/JobTemplates.h"
+#include "scenes/templates/TruckTemplates.h"
+#include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/welcome/WelcomeScene.h"
 
 namespace scenes {
@@ -20,12 +22,14 @@ constexpr const char* kEntryScene = "Entry";
 void RegisterAll(engine::Engine& engine) {
     RegisterJobTemplates(engine, game::GameContent());
     RegisterTrailerTemplates(engine);
+    RegisterTruckTemplates(engine, game::GameContent());
     engine.RegisterScene(kEntryScene, 0, BuildEntry);
     engine.RegisterScene("Welcome", 1, BuildWelcome);
     engine.RegisterScene("GameLoading", 2, BuildGameLoading);
     engine.RegisterScene("PlayTutorial", 3, BuildPlayTutorialPlaceholder);
     RegisterMenuScene(engine);
     RegisterPlayModePlaceholderScene(engine);
+    RegisterTestTrack(engine);
 }
 
 std::string FirstSceneName(const engine::Engine&) {

@@ -12,6 +12,7 @@
 #include "app/driver/PickCommand.h"
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
+#include "app/driver/VehicleCommands.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetReader.h"
 #include "engine/files/DataDirectory.h"
@@ -123,6 +124,7 @@ int Runtime::runScript() {
     AddServiceCommands(driver);
     AddGameCommands(driver);
     AddUiCommands(driver);
+    AddVehicleCommands(driver);
     AddLaterCommands(driver);
     AddPickCommand(driver);
     return driver.Run(lines);

@@ -29,6 +29,30 @@ ChaseCameraSpec ReadCamera(ContentEntry entry) {
     return camera;
 }
 
+HandlingTargets ReadTargets(ContentEntry entry) {
+    HandlingTargets t;
+    t.zeroTo60Max = entry.Number("zeroTo60Max", 1, 300);
+    t.zeroTo60LoadedMax = entry.Number("zeroTo60LoadedMax", 1, 600);
+    t.brakeFrom60Max = entry.Number("brakeFrom60Max", 5, 500);
+    t.brakeFrom60LoadedMax = entry.Number("brakeFrom60LoadedMax", 5, 800);
+    t.gradeSpeedLoadedMin = entry.Number("gradeSpeedLoadedMin", 1, 200);
+    t.turningCircleMax = entry.Number("turningCircleMax", 5, 100);
+    entry.Finish();
+    return t;
+}
+
+TruckHandling ReadHandling(ContentEntry entry) {
+    TruckHandling h;
+    h.allWheelDriveRear = entry.Bool("allWheelDriveRear");
+    h.finalDrive = entry.Number("finalDrive", 1, 10);
+    h.brakeTorque = entry.Number("brakeTorque", 1000, 100000);
+    h.steerAngle = entry.Number("steerAngle", 10, 60);
+    h.wheelbase = entry.Number("wheelbase", 2, 8);
+    h.targets = ReadTargets(entry.Object("targets"));
+    entry.Finish();
+    return h;
+}
+
 void ReadDriving(ContentEntry& entry, TruckSpec& truck) {
     truck.weight = entry.Number("weight", 500, 100000);
     truck.topSpeed = entry.Number("topSpeed", 20, 300);
@@ -46,6 +70,7 @@ TruckSpec ReadTruck(const std::string& file, std::size_t index, const nlohmann::
     truck.price = entry.Int("price", 0, 10'000'000);
     ReadDriving(entry, truck);
     truck.camera = ReadCamera(entry.Object("camera"));
+    truck.handling = ReadHandling(entry.Object("handling"));
     truck.ownedAtStart = entry.Bool("ownedAtStart");
     // A new record selects truck 0, so it has to be one the player owns.
     if (index == 0 && !truck.ownedAtStart)

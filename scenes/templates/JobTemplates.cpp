@@ -10,6 +10,7 @@
 #include "game/world/JobTrailerAndCargo.h"
 #include "game/world/TemplateNames.h"
 #include "game/world/TrailerTable.h"
+#include "scenes/templates/TrailerModels.h"
 
 namespace scenes {
 
@@ -42,6 +43,7 @@ void RegisterTrailerTemplates(engine::Engine& engine) {
                                     for (std::string_view cargo : game::TrailerTable::CargoList(kind))
                                         setup.CargoChilds.emplace_back(
                                             e.CreateObject(std::string(cargo), &cargos, false));
+                                    BuildTrailerModel(trailer, kind.name);
                                     return trailer;
                                 });
     }

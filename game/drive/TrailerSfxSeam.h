@@ -1,0 +1,20 @@
+#pragma once
+// Where the trailer's sound effects leave for the game's audio: a player of named effects offered as
+// an engine service. Without one the request is logged, so headless runs still show it.
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class TrailerSfxPlayer {
+public:
+    virtual ~TrailerSfxPlayer() = default;
+    virtual void PlaySFX(std::string_view name) = 0;
+};
+
+void PlayTrailerSfx(engine::Engine& engine, std::string_view name);
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include "kits/vehicle/GroundMaterials.h"
+
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+
+namespace kits::vehicle {
+
+TerrainSplat::TerrainSplat(engine::TerrainCollider* terrain) : terrain_(terrain) {
+    if (!terrain || terrain->Splat().Empty()) return;
+    const engine::SplatMap& map = terrain->Splat();
+    width_ = map.Width();
+    height_ = map.Height();
+    numTextures_ = map.Layers();
+}
+
+int TerrainSplat::TextureIndexAt(const glm::vec3& world) const {
+    engine::TerrainCollider* terrain = terrain_.get();
+    if (!terrain || numTextures_ <= 0) return 0;
+    glm::vec3 origin = terrain->object().Position();
+    glm::vec2 size = terrain->Size();
+    float fx = (world.x - origin.x) / size.x * static_cast<float>(width_);
+    float fz = (world.z - origin.z) / size.y * static_cast<float>(height_);
+    // A wheel just off the painted area reads as unpainted rather than as an error.
+    if (!(fx >= 0.0f && fz >= 0.0f)) return 0;
+    int x = static_cast<int>(fx), z = static_cast<int>(fz);
+    if (x >= width_ || z >= height_) return 0;
+    auto weights = terrain->Splat().Cell(x, z);
+    int index = 0;
+    for (int layer = 0; layer < numTextures_; ++layer)
+        if (weights[static_cast<std::size_t>(layer)] > 0.0f) index = layer;
+    return index;
+}
+
+int GroundMaterials::IndexFor(const engine::WheelHit& hit, bool grounded, const glm::vec3& wheelPosition,
+                              const TerrainSplat& splat) const {
+    if (!grounded || !hit.collider) return 0;
+    const engine::PhysicMaterial* material = hit.collider->SharedMaterial().get();
+    int found = -1;
+    for (std::size_t i = 0; i < frictions.size(); ++i)
+        if (frictions.at(i).material.get() == material) found = static_cast<int>(i);
+    if (found >= 0) return found;
+    if (useTerrainSplatMapForGroundFrictions && terrainPhysicMaterial &&
+        material == terrainPhysicMaterial.get())
+        return splat.TextureIndexAt(wheelPosition);
+    return 0;
+}
+
+const GroundMaterial& GroundMaterials::Entry(int index) const {
+    static const GroundMaterial kNeutral;
+    if (index < 0 || static_cast<std::size_t>(index) >= frictions.size()) return kNeutral;
+    return frictions.at(static_cast<std::size_t>(index));
+}
+
+std::shared_ptr<const GroundMaterials> GroundMaterials::Standard() {
+    // Built once and never changed, so every vehicle compares against the same material objects.
+    static const std::shared_ptr<const GroundMaterials> kStandard = [] {
+        auto table = std::make_shared<GroundMaterials>();
+        auto grass = std::make_shared<engine::PhysicMaterial>(engine::PhysicMaterial{"Grass", 0.5f, 0.0f});
+        auto sand = std::make_shared<engine::PhysicMaterial>(engine::PhysicMaterial{"Sand", 0.4f, 0.0f});
+        table->frictions = {
+            {nullptr, 1.0f, 1.0f, 0.25f, 1.0f, "", "Skid Asphalt"},
+            {grass, 0.7f, 0.7f, 0.2f, 8.0f, "", "Skid Grass"},
+            {sand, 0.55f, 0.6f, 0.15f, 20.0f, "", "Skid Sand"},
+        };
+        return std::shared_ptr<const GroundMaterials>(table);
+    }();
+    return kStandard;
+}
+
+} // namespace kits::vehicle
