@@ -1,0 +1,5 @@
+SPRITES = []
+
+
+def manifest_section():
+    return {}
