@@ -323,9 +323,10 @@ def hazard():
 
 
 def mirror():
-    glass = Polygon([(54, 70), (202, 54), (214, 150), (66, 170)]).grow(16)
-    arm = Line(180, 150, 214, 214, 22)
-    shine = Line(84, 102, 130, 88, 10) | Line(88, 128, 170, 104, 10)
+    """A truck's side mirror: a tall glass on an arm that reaches back to the cab."""
+    glass = RoundRect(64, 40, 150, 206, 26)
+    shine = Line(88, 80, 126, 62, 10) | Line(86, 112, 130, 90, 10)
+    arm = Polyline([(150, 96), (208, 96), (208, 220)], 18) | Line(150, 164, 208, 164, 14)
     return (glass - shine) | arm
 
 
