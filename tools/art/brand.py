@@ -15,8 +15,8 @@ from style import BLUE, NAVY, NAVY_LIGHT, ORANGE, ORANGE_LIGHT, WHITE, YELLOW
 # Design box of the logo: 512 x 256 units, drawn at 1024 x 512 pixels.
 
 
-OUTER = Ellipse(256, 196, 236, 40)
-INNER = Ellipse(256, 186, 244, 32)
+OUTER = Ellipse(256, 190, 236, 40)
+INNER = Ellipse(256, 172, 244, 40)
 
 
 def road_band():
@@ -64,7 +64,7 @@ def draw_logo(colour):
     gap = wheels.grow(6)
     if colour:
         road, dash = hexc("2E3B47"), YELLOW
-        trailer_col, cab_col, detail, wheel_col, hub_col = NAVY_LIGHT, ORANGE, WHITE, hexc("1A2128"), hexc("C8D1DA")
+        trailer_col, cab_col, detail, wheel_col, hub_col = hexc("2F5F8F"), ORANGE, WHITE, hexc("1A2128"), hexc("C8D1DA")
         speed_col = ORANGE_LIGHT
     else:
         g = lambda v: (v, v, v, 1.0)  # noqa: E731

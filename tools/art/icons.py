@@ -605,7 +605,7 @@ def pointer():
     return c
 
 
-add("TutorialPointer", 256, pointer, "tutorial pointing hand; the fingertip is at the pivot", pivot=(0.48, 0.92))
+add("TutorialPointer", 256, pointer, "tutorial pointing hand; the fingertip is at the pivot", pivot=(0.48, 0.9))
 
 
 def tut_ring():

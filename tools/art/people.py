@@ -35,8 +35,8 @@ def cap_top(rx=56, ry=54, cut=100):
     return Ellipse(128, 112, rx, ry) & Rect(0, 0, 256, cut)
 
 
-def draw_driver(spec):
-    bg, skin_key, hair_hex, style, shirt_hex, extras = spec
+def draw_driver(look):
+    bg, skin_key, hair_hex, style, shirt_hex, extras = look
     skin = SKIN[skin_key]
     hair = hexc(hair_hex)
     shirt = hexc(shirt_hex)
@@ -219,8 +219,8 @@ COMPANIES = [
 ]
 
 
-def draw_company(spec):
-    mark, bg, fg = spec
+def draw_company(look):
+    mark, bg, fg = look
     c = Canvas(256, 256, 1.0)
     tile = RoundRect(10, 10, 246, 246, 48)
     c.fill(tile, Linear(0, 10, 0, 246, [(0, shade(hexc(bg), 0.15)), (1, shade(hexc(bg), -0.2))]))
@@ -231,12 +231,12 @@ def draw_company(spec):
     return c
 
 
-SPRITES = [Sprite(f"Driver{i + 1}", (256, 256), (lambda s=spec: draw_driver(s)),
+SPRITES = [Sprite(f"Driver{i + 1}", (256, 256), (lambda s=look: draw_driver(s)),
                   f"built-in driver picture {i + 1} of the profile", group="driver", index=i + 1)
-           for i, spec in enumerate(DRIVERS)]
-SPRITES += [Sprite(f"Company{i + 1}", (256, 256), (lambda s=spec: draw_company(s)),
+           for i, look in enumerate(DRIVERS)]
+SPRITES += [Sprite(f"Company{i + 1}", (256, 256), (lambda s=look: draw_company(s)),
                    f"company logo {i + 1} of the profile", group="company", index=i + 1)
-            for i, spec in enumerate(COMPANIES)]
+            for i, look in enumerate(COMPANIES)]
 
 
 def manifest_section():
