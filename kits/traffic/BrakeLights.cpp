@@ -13,7 +13,7 @@ void BrakeLights::OnFrame() {
     bool lit = driver && driver->BrakeLightsOn();
     if (lit == lit_) return;
     lit_ = lit;
-    if (auto* renderer = lamps.get()) renderer->SetSharedMaterial(lit ? on : off);
+    if (auto* renderer = lamps.get()) renderer->SetSharedMaterial(lit ? on : off, slot);
 }
 
 } // namespace kits::traffic

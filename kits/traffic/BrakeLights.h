@@ -1,6 +1,6 @@
 #pragma once
 // Shows a traffic car's brake lights: swaps the lamps' material when the driver starts or stops
-// braking (only then, so a steady car costs nothing to draw differently).
+// braking (only then, so a steady car costs nothing). The lamps may be one submesh of the body.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -15,6 +15,7 @@ class CarDriver;
 class BrakeLights : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> lamps;
+    std::size_t slot = 0; // the lamps' material slot on that renderer
     std::shared_ptr<engine::Material> off;
     std::shared_ptr<engine::Material> on;
 

@@ -42,6 +42,7 @@ void CarDriver::Move(float steering, float accel, float footBrake, float handBra
 void CarDriver::Place(TrafficPath& path, float distance, float speed) {
     path_ = path;
     obstacles_ = TrafficObstacles::Of(engine());
+    body_ = GetComponent<engine::Rigidbody>();
     distance_ = path.Line().Wrap(distance);
     speed_ = std::max(speed, 0.0f);
     halfLength_ = 0.5f * settings.length;
@@ -73,8 +74,9 @@ void CarDriver::OnPhysicsStep() {
         lookOut();
     else
         obstacleGap_ -= speed_ * dt; // obstacles are taken to stand still between looks
-    changeSpeed(std::min({targetSpeed(), followSpeed(), obstacleSpeed()}), dt);
-    steer(dt);
+    PathSample here = path->Line().Sample(distance_);
+    changeSpeed(std::min({targetSpeed(here), followSpeed(), obstacleSpeed()}), dt);
+    steer(here, dt);
     manual_.active = false;
     advance(dt);
     const PathLine& line = path->Line();
@@ -85,9 +87,9 @@ void CarDriver::OnPhysicsStep() {
     pose(false);
 }
 
-float CarDriver::targetSpeed() const {
+float CarDriver::targetSpeed(const PathSample& here) const {
     const PathLine& line = path_->Line();
-    float lane = settings.pace * line.Sample(distance_).speedKmh / 3.6f;
+    float lane = settings.pace * here.speedKmh / 3.6f;
     float cap = line.SpeedCap(distance_, settings.lookahead, settings.braking, settings.pace);
     float target = std::min(lane, cap);
     if (manual_.active) target = manual_.accel > 0.0f ? target : speed_;
@@ -123,8 +125,8 @@ void CarDriver::changeSpeed(float target, float dt) {
     blocked_ = obstacleGap_ != kNoGap && obstacleGap_ < settings.standingGap + 1.0f && speed_ < 0.5f;
 }
 
-void CarDriver::steer(float dt) {
-    float width = path_->Line().Sample(distance_).laneWidth;
+void CarDriver::steer(const PathSample& here, float dt) {
+    float width = here.laneWidth;
     float room = std::max(0.0f, 0.5f * (width - settings.width));
     float push = manual_.active ? manual_.steering : -std::clamp(lateral_ / (kSideSpeed * dt), -1.0f, 1.0f);
     lateral_ = std::clamp(lateral_ + push * kSideSpeed * dt, -room, room);
@@ -170,7 +172,7 @@ float CarDriver::rayObstacle(float range) const {
     glm::vec3 bumper = car.Position() + forward * halfLength_ + car.Up() * 0.7f;
     engine::QueryFilter filter;
     filter.layerMask = settings.rayMask;
-    filter.ignoreBody = car.GetComponent<engine::Rigidbody>();
+    filter.ignoreBody = body_.get();
     auto hit = world->Raycast(bumper, forward, range, filter);
     // Other traffic is kept at a distance by the lane order; a crossing car is not waited for.
     if (!hit || (hit->rigidbody && hit->rigidbody->object().GetComponent<CarDriver>())) return kNoGap;
@@ -188,7 +190,7 @@ void CarDriver::pose(bool teleport) {
         car.SetPositionAndRotation(position, rotation);
         return;
     }
-    auto* body = car.GetComponent<engine::Rigidbody>();
+    engine::Rigidbody* body = body_.get();
     if (body && !body->IsKinematic() && body->IsActiveAndEnabled()) {
         if (!followBody(*body, position, rotation)) knockedOff_ = true;
         return;

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "kits/traffic/DriverSettings.h"
 #include "kits/traffic/PathMover.h"
+#include "kits/traffic/PathSample.h"
 
 namespace engine {
 class Rigidbody;
@@ -55,11 +56,11 @@ private:
         float steering = 0, accel = 0, brake = 0;
     };
 
-    float targetSpeed() const;
+    float targetSpeed(const PathSample& here) const;
     float followSpeed() const;
     float obstacleSpeed() const;
     void changeSpeed(float target, float dt);
-    void steer(float dt);
+    void steer(const PathSample& here, float dt);
     void advance(float dt);
     void lookOut();
     float nearestObstacle(float range, float halfWidth) const;
@@ -69,6 +70,7 @@ private:
 
     engine::Ref<TrafficPath> path_;
     engine::Ref<TrafficObstacles> obstacles_;
+    engine::Ref<engine::Rigidbody> body_;
     Manual manual_;
     float obstacleGap_ = kNoGap;
     float lateral_ = 0.0f;

@@ -28,11 +28,16 @@ std::shared_ptr<engine::Material> paint(const char* name, engine::Color color) {
     return material;
 }
 
+// Paint, windows and brake lights: one mesh, so one renderer per body.
 std::shared_ptr<engine::Mesh> bodyMesh() {
     MeshAssembly body("TrafficCarBody");
     body.Add(*engine::shapes::Box({kWidth, 0.65f, kLength}), {0, 0.55f, 0});
     body.NextSubMesh();
     body.Add(*engine::shapes::Box({kWidth - 0.2f, 0.55f, 2.3f}), {0, 1.15f, -0.25f});
+    body.NextSubMesh();
+    auto lamp = engine::shapes::Box({0.35f, 0.15f, 0.05f});
+    for (float side : {-1.0f, 1.0f})
+        body.Add(*lamp, {side * 0.6f, 0.75f, -0.5f * kLength - 0.03f});
     return body.Finish();
 }
 
@@ -43,14 +48,6 @@ std::shared_ptr<engine::Mesh> axleMesh() {
     for (float side : {-1.0f, 1.0f})
         axle.Add(*wheel, {side * (0.5f * kWidth - 0.1f), 0, 0}, onSide);
     return axle.Finish();
-}
-
-std::shared_ptr<engine::Mesh> lightsMesh() {
-    MeshAssembly lights("TrafficCarBrakeLights");
-    auto lamp = engine::shapes::Box({0.35f, 0.15f, 0.05f});
-    for (float side : {-1.0f, 1.0f})
-        lights.Add(*lamp, {side * 0.6f, 0, 0});
-    return lights.Finish();
 }
 
 engine::Object& part(engine::Object& car, const char* name, const glm::vec3& at,
@@ -66,13 +63,12 @@ engine::Object& part(engine::Object& car, const char* name, const glm::vec3& at,
 } // namespace
 
 CarModel::CarModel()
-    : body_(bodyMesh()), axle_(axleMesh()),
-      lights_(lightsMesh()), paints_{paint("CarRed", {0.75f, 0.1f, 0.1f, 1}),
-                                     paint("CarBlue", {0.15f, 0.3f, 0.75f, 1}),
-                                     paint("CarWhite", {0.92f, 0.92f, 0.9f, 1}),
-                                     paint("CarSilver", {0.6f, 0.62f, 0.65f, 1}),
-                                     paint("CarYellow", {0.95f, 0.8f, 0.15f, 1}),
-                                     paint("CarGreen", {0.15f, 0.5f, 0.25f, 1})},
+    : body_(bodyMesh()), axle_(axleMesh()), paints_{paint("CarRed", {0.75f, 0.1f, 0.1f, 1}),
+                                                    paint("CarBlue", {0.15f, 0.3f, 0.75f, 1}),
+                                                    paint("CarWhite", {0.92f, 0.92f, 0.9f, 1}),
+                                                    paint("CarSilver", {0.6f, 0.62f, 0.65f, 1}),
+                                                    paint("CarYellow", {0.95f, 0.8f, 0.15f, 1}),
+                                                    paint("CarGreen", {0.15f, 0.5f, 0.25f, 1})},
       glass_(paint("CarGlass", {0.1f, 0.12f, 0.15f, 1})), tyre_(paint("CarTyre", {0.08f, 0.08f, 0.08f, 1})),
       lightsOff_(paint("BrakeLightOff", {0.35f, 0.05f, 0.05f, 1})),
       lightsOn_(paint("BrakeLightOn", {1.0f, 0.1f, 0.1f, 1})) {
@@ -96,17 +92,17 @@ engine::Object& CarModel::Build(engine::Object& parent, const DriverSettings& dr
     car.AddComponent<TrafficObstacle>(0.5f * driver.width, driver.length, false, true).centre = {0, 0.7f, 0};
 
     const auto& colour = paints_.at(static_cast<std::size_t>(engine.random().Range(0, int(paints_.size()))));
-    part(car, "Body", {}, body_, {colour, glass_}).SetLocalScale(scale);
+    engine::Object& shell = part(car, "Body", {}, body_, {colour, glass_, lightsOff_});
+    shell.SetLocalScale(scale);
     float axle = kAxleOffset * driver.length;
     auto& wheels = car.AddComponent<CarWheels>();
     wheels.radius = kWheelRadius;
     for (float z : {axle, -axle})
         wheels.axles.emplace_back(
             part(car, z > 0 ? "WheelsFront" : "WheelsRear", {0, kWheelRadius, z}, axle_, {tyre_}));
-    engine::Object& lamps =
-        part(car, "BrakeLights", {0, 0.75f, -0.5f * driver.length - 0.01f}, lights_, {lightsOff_});
     auto& lights = car.AddComponent<BrakeLights>();
-    lights.lamps = lamps.GetComponent<engine::MeshRenderer>();
+    lights.lamps = shell.GetComponent<engine::MeshRenderer>();
+    lights.slot = 2;
     lights.off = lightsOff_;
     lights.on = lightsOn_;
     return car;

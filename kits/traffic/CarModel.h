@@ -1,8 +1,8 @@
 #pragma once
 // The kit's own traffic car: a kinematic body with a box collider on the "Vehicles" layer, a painted
-// body with dark windows, two wheel axles that turn, brake lights, and the driver. The meshes and
-// materials are made once per model and shared by every car it builds; the paint is picked from a few
-// colours with the engine's random numbers.
+// body with dark windows and brake lights, two wheel axles that turn, and the driver; three renderers. The
+// meshes and materials are made once per model and shared by every car it builds; the paint is picked from a
+// few colours with the engine's random numbers.
 #include <memory>
 #include <vector>
 
@@ -27,7 +27,6 @@ public:
 private:
     std::shared_ptr<engine::Mesh> body_;
     std::shared_ptr<engine::Mesh> axle_;
-    std::shared_ptr<engine::Mesh> lights_;
     std::vector<std::shared_ptr<engine::Material>> paints_;
     std::shared_ptr<engine::Material> glass_;
     std::shared_ptr<engine::Material> tyre_;

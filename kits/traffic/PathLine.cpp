@@ -83,7 +83,13 @@ PathSample PathLine::Sample(float distance) const {
 }
 
 glm::vec3 PathLine::SmoothHeading(float distance, float span) const {
-    glm::vec3 chord = Sample(distance + span).position - Sample(distance - span).position;
+    if (Empty()) return {0, 0, 1};
+    PathSample behind = Sample(distance - span);
+    float ahead = Wrap(distance + span);
+    std::size_t segment = behind.segment;
+    // Along a straight stretch the chord is the segment itself.
+    if (ahead >= distances_.at(segment) && ahead <= distances_.at(segment + 1)) return behind.heading;
+    glm::vec3 chord = Sample(ahead).position - behind.position;
     float length = glm::length(chord);
     return length > kSamePoint ? chord / length : Sample(distance).heading;
 }

@@ -206,11 +206,11 @@ TEST_F(Driving, TheKitsCarTurnsItsWheelsAndLightsItsBrakeLights) {
     Run(1.0);
     EXPECT_FALSE(lights.Lit());
     EXPECT_NE(wheels.axles[0]->LocalRotation(), glm::quat(1, 0, 0, 0));
-    EXPECT_EQ(lights.lamps->SharedMaterial(), lights.off);
+    EXPECT_EQ(lights.lamps->SharedMaterial(lights.slot), lights.off);
     Obstacle({0, 1, car.Distance() + 20}, 1.0f);
     Run(5.0);
     EXPECT_TRUE(lights.Lit());
-    EXPECT_EQ(lights.lamps->SharedMaterial(), lights.on);
+    EXPECT_EQ(lights.lamps->SharedMaterial(lights.slot), lights.on);
 }
 
 } // namespace
