@@ -152,7 +152,7 @@ void CarDriver::lookOut() {
 }
 
 float CarDriver::nearestObstacle(float range, float halfWidth) const {
-    const TrafficObstacles* registry = obstacles_.get();
+    TrafficObstacles* registry = obstacles_.get();
     if (!registry) return kNoGap;
     ObstacleScan scan{path_->Line(), path_->object(), object()};
     scan.distance = distance_;

@@ -18,7 +18,7 @@ struct ObstacleScan {
     float range = 0.0f;     // metres ahead of the mover's front
     bool forCars = true;    // which obstacles count: those blocking cars, or those blocking walkers
 
-    float Nearest(const TrafficObstacles& obstacles) const;
+    float Nearest(TrafficObstacles& obstacles) const;
 };
 
 } // namespace kits::traffic

@@ -48,7 +48,7 @@ void Pedestrian::OnPhysicsStep() {
 
 void Pedestrian::lookOut() {
     stepsSinceLook_ = 0;
-    const TrafficObstacles* registry = obstacles_.get();
+    TrafficObstacles* registry = obstacles_.get();
     if (!registry) return;
     ObstacleScan scan{path_->Line(), path_->object(), object()};
     scan.distance = distance_;
