@@ -9,6 +9,7 @@
 #include "app/driver/CoreCommands.h"
 #include "app/driver/GameCommands.h"
 #include "app/driver/LaterCommands.h"
+#include "app/driver/ScreenshotCommand.h"
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
 #include "engine/core/Log.h"
@@ -43,10 +44,15 @@ void Runtime::setUp() {
     const auto& dataDir = engine::files::DataDirectory::Shared().Ensure();
     engine::log::SetFile(dataDir / "logs" / "dravenko.log");
     engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dataDir));
-    engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
-    renderer_ = std::make_unique<engine::NullRenderer>(engine_);
-    renderer_->SetScreenSize(options_.width, options_.height);
-    engine::UiSystem::Of(engine_).SetScreenSize({float(options_.width), float(options_.height)});
+    if (window_) {
+        engine::platform::Platform::SetCurrent(window_->MakePlatform());
+        renderer_ = window_->MakeRenderer(engine_, input_); // sizes itself and the interface to the window
+    } else {
+        engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
+        renderer_ = std::make_unique<engine::NullRenderer>(engine_);
+        renderer_->SetScreenSize(options_.width, options_.height);
+        engine::UiSystem::Of(engine_).SetScreenSize({float(options_.width), float(options_.height)});
+    }
     if (options_.seed) engine_.random().Seed(*options_.seed);
     scenes::RegisterAll(engine_);
     if (options_.scene.empty())
@@ -56,12 +62,15 @@ void Runtime::setUp() {
 }
 
 void Runtime::StepFrame() {
-    engine_.Frame(Driver::kFrameSeconds);
+    if (window_)
+        window_->StepFrame(engine_, Driver::kFrameSeconds);
+    else
+        engine_.Frame(Driver::kFrameSeconds);
     ++frames_;
 }
 
 bool Runtime::QuitRequested() const {
-    return false;
+    return engine::platform::Platform::Current().QuitRequested() || (window_ && window_->Closed());
 }
 
 int Runtime::Run() {
@@ -77,10 +86,14 @@ int Runtime::Run() {
         return 0;
     }
     if (!options_.headless) {
-        // The windowed platform is not part of this build yet: play the headless demo instead.
-        std::cout << "dravenko: the windowed mode is not available in this build; running headless.\n";
-        options_.headless = true;
-        if (options_.script.empty()) options_.demo = true;
+        std::string why;
+        window_ = WindowedRuntime::Open(options_, why);
+        if (!window_) {
+            std::cout << fmt::format("dravenko: no window ({}); running headless{}.\n", why,
+                                     options_.script.empty() ? " with the demo" : "");
+            options_.headless = true;
+            if (options_.script.empty()) options_.demo = true;
+        }
     }
     setUp();
     int code = options_.script.empty() ? runHeadless() : runScript();
@@ -117,10 +130,17 @@ int Runtime::runScript() {
     AddGameCommands(driver);
     AddUiCommands(driver);
     AddLaterCommands(driver);
+    std::function<engine::image::Image()> capture;
+    if (window_) capture = [this] { return window_->Capture(); };
+    AddScreenshotCommand(driver, capture);
     return driver.Run(lines);
 }
 
 int Runtime::runHeadless() {
+    if (window_) {
+        frames_ += window_->RunLoop(engine_, [this] { return QuitRequested(); });
+        return 0;
+    }
     if (options_.demo) return runDemo();
     // Without a script the headless game runs until it quits by itself.
     while (!QuitRequested())
@@ -145,6 +165,7 @@ void Runtime::printStats() const {
     std::cout << fmt::format(
         "frames: {}\nsimulated seconds: {:.2f}\nwall seconds: {:.3f}\nspeed-up: {:.1f}x\n", frames_,
         simulated, wall, wall > 0 ? simulated / wall : 0.0);
+    if (window_) window_->PrintStats(std::cout);
 }
 
 } // namespace app
