@@ -9,7 +9,10 @@ void WindowedFixture::SetUp() {
     options.width = kWidth;
     options.height = kHeight;
     std::string why;
-    window = app::WindowedRuntime::Open(options, why);
+    // A loaded virtual X server now and then refuses a connection right after the last one closed;
+    // a few more tries tell that apart from having no display.
+    for (int attempt = 0; attempt < 5 && !window; ++attempt)
+        window = app::WindowedRuntime::Open(options, why);
     ASSERT_TRUE(window) << why;
     renderer = window->MakeRenderer(engine, input);
 }

@@ -10,7 +10,10 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     std::string why;
-    if (!app::WindowedRuntime::Open(app::Options{}, why)) {
+    bool opened = false;
+    for (int attempt = 0; attempt < 5 && !opened; ++attempt) // see WindowedFixture::SetUp
+        opened = app::WindowedRuntime::Open(app::Options{}, why) != nullptr;
+    if (!opened) {
         std::cout << "skipped: no window could be opened (" << why << ")\n";
         return 77;
     }
