@@ -10,6 +10,7 @@
 #include "app/driver/GameCommands.h"
 #include "app/driver/LaterCommands.h"
 #include "app/driver/PickCommand.h"
+#include "app/driver/ScreenshotCommand.h"
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
 #include "app/driver/VehicleCommands.h"
@@ -26,6 +27,8 @@
 #include "game/world/ContentLoader.h"
 #include "game/world/ContentReport.h"
 #include "game/world/GameContent.h"
+#include "engine/audio/openal/MakeOpenAlBackend.h"
+#include "kits/ads/AdNetwork.h"
 #include "kits/analytics/CrashReporter.h"
 #include "scenes/Scenes.h"
 
@@ -47,14 +50,24 @@ void Runtime::setUp() {
     const auto& dataDir = engine::files::DataDirectory::Shared().Ensure();
     engine::log::SetFile(dataDir / "logs" / "dravenko.log");
     engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dataDir));
-    engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
     kits::analytics::CrashReporter::Install(dataDir / kits::analytics::CrashReporter::kFolderName);
+    if (window_) {
+        engine::platform::Platform::SetCurrent(window_->MakePlatform());
+        renderer_ = window_->MakeRenderer(engine_, input_); // sizes itself and the interface to the window
+        if (auto device = engine::MakeOpenAlBackend(engine_)) {
+            audio_.reset(); // one sound backend per engine
+            audio_ = std::move(device);
+        }
+        kits::ads::AdNetwork::SetPlayerCloses(true); // a player closes the house advert
+    } else {
+        engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
+        renderer_ = std::make_unique<engine::NullRenderer>(engine_);
+        renderer_->SetScreenSize(options_.width, options_.height);
+        engine::UiSystem::Of(engine_).SetScreenSize({float(options_.width), float(options_.height)});
+    }
     auto services = engine::files::ServicesSettings::Load(dataDir);
     if (services.network) engine::platform::Platform::Current().SetNetworkMode(*services.network);
     engine::files::ServicesSettings::SetShared(services);
-    renderer_ = std::make_unique<engine::NullRenderer>(engine_);
-    renderer_->SetScreenSize(options_.width, options_.height);
-    engine::UiSystem::Of(engine_).SetScreenSize({float(options_.width), float(options_.height)});
     if (options_.seed) engine_.random().Seed(*options_.seed);
     scenes::RegisterAll(engine_);
     if (options_.scene.empty())
@@ -64,12 +77,15 @@ void Runtime::setUp() {
 }
 
 void Runtime::StepFrame() {
-    engine_.Frame(Driver::kFrameSeconds);
+    if (window_)
+        window_->StepFrame(engine_, Driver::kFrameSeconds);
+    else
+        engine_.Frame(Driver::kFrameSeconds);
     ++frames_;
 }
 
 bool Runtime::QuitRequested() const {
-    return engine::platform::Platform::Current().QuitRequested();
+    return engine::platform::Platform::Current().QuitRequested() || (window_ && window_->Closed());
 }
 
 int Runtime::Run() {
@@ -85,10 +101,14 @@ int Runtime::Run() {
         return 0;
     }
     if (!options_.headless) {
-        // The windowed platform is not part of this build yet: play the headless demo instead.
-        std::cout << "dravenko: the windowed mode is not available in this build; running headless.\n";
-        options_.headless = true;
-        if (options_.script.empty()) options_.demo = true;
+        std::string why;
+        window_ = WindowedRuntime::Open(options_, why);
+        if (!window_) {
+            std::cout << fmt::format("dravenko: no window ({}); running headless{}.\n", why,
+                                     options_.script.empty() ? " with the demo" : "");
+            options_.headless = true;
+            if (options_.script.empty()) options_.demo = true;
+        }
     }
     setUp();
     int code = options_.script.empty() ? runHeadless() : runScript();
@@ -127,10 +147,17 @@ int Runtime::runScript() {
     AddVehicleCommands(driver);
     AddLaterCommands(driver);
     AddPickCommand(driver);
+    std::function<engine::image::Image()> capture;
+    if (window_) capture = [this] { return window_->Capture(); };
+    AddScreenshotCommand(driver, capture);
     return driver.Run(lines);
 }
 
 int Runtime::runHeadless() {
+    if (window_) {
+        frames_ += window_->RunLoop(engine_, [this] { return QuitRequested(); });
+        return 0;
+    }
     if (options_.demo) return runDemo();
     // Without a script the headless game runs until it quits by itself.
     while (!QuitRequested())
@@ -155,6 +182,7 @@ void Runtime::printStats() const {
     std::cout << fmt::format(
         "frames: {}\nsimulated seconds: {:.2f}\nwall seconds: {:.3f}\nspeed-up: {:.1f}x\n", frames_,
         simulated, wall, wall > 0 ? simulated / wall : 0.0);
+    if (window_) window_->PrintStats(std::cout);
 }
 
 } // namespace app

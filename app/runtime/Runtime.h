@@ -1,11 +1,13 @@
 #pragma once
 // The running game: the engine with its subsystems, the data directory, the first scene, and the loop
-// (headless: virtual 1/60 s frames as fast as the CPU allows, or driven by a script).
+// (headless: virtual 1/60 s frames as fast as the CPU allows, or driven by a script; windowed: real
+// time in a window, or a script's frames shown in one).
 #include <chrono>
 #include <memory>
 
 #include "app/driver/Driver.h"
 #include "app/runtime/Options.h"
+#include "app/runtime/WindowedRuntime.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -38,9 +40,11 @@ private:
     engine::Engine engine_;
     engine::Input input_{engine_};
     engine::PhysicsWorld physics_{engine_};
-    // Null headless; a windowed build puts its sound device here.
+    // Silent headless; the sound device when windowed and one opens.
     std::unique_ptr<engine::AudioBackend> audio_ = std::make_unique<engine::NullAudioBackend>(engine_);
-    // Null headless; a windowed build puts its drawing renderer here.
+    // Set when the game runs in a window; it outlives the renderer, which draws with its context.
+    std::unique_ptr<WindowedRuntime> window_;
+    // Null headless; the window's drawing renderer otherwise.
     std::unique_ptr<engine::Renderer> renderer_;
     long frames_ = 0;
     std::chrono::steady_clock::time_point started_;

@@ -1,0 +1,54 @@
+#pragma once
+// Turns the window's events into the game's input each frame: keys (not while an input field has the
+// keyboard), the mouse as pointer 0 with its wheel, clicks and drags on the interface, typed text,
+// controllers and wheels, resizes (the screen size of the renderer and the interface follow), F11
+// for full screen, closing, and focus: losing it lets go of everything held.
+#include "engine/platform/sdl/SdlControllers.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/UiPointerRouter.h"
+
+union SDL_Event;
+
+namespace engine {
+class Engine;
+class Input;
+} // namespace engine
+
+namespace engine::gl {
+class GlRenderer;
+}
+
+namespace engine::platform {
+
+class SdlEventPump {
+public:
+    SdlEventPump(SdlWindow& window, Engine& engine, Input& input, gl::GlRenderer& renderer);
+
+    // Handles every pending event.
+    void Pump();
+    // Blocks until the window has the focus again or is closed (the loop stands still meanwhile).
+    void WaitForFocus();
+    void Handle(const SDL_Event& event);
+
+    bool Closed() const { return closed_; }
+    bool Focused() const { return focused_; }
+    // Sizes the renderer and the interface to the window.
+    void ApplyScreenSize();
+
+private:
+    void key(const SDL_Event& event);
+    void windowEvent(const SDL_Event& event);
+    void syncTextInput();
+
+    SdlWindow& window_;
+    Engine& engine_;
+    Input& input_;
+    gl::GlRenderer& renderer_;
+    SdlControllers controllers_;
+    UiPointerRouter router_;
+    bool closed_ = false;
+    bool focused_ = true;
+    bool textInputOn_ = false;
+};
+
+} // namespace engine::platform

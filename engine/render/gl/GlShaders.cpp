@@ -1,0 +1,201 @@
+#include "engine/render/gl/GlShaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aWorld;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+    vec4 world = aWorld * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(aWorld))) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uColorMap;
+uniform sampler2D uEmissionMap;
+uniform int uLit;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPosition[4];
+uniform vec3 uPointColor[4];
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowKernel;
+uniform float uShadowTexel;
+uniform vec3 uEye;
+uniform int uFogMode;
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+layout(location = 0) out vec4 fragColor;
+
+float sunVisible(float facing) {
+    if (uShadowKernel == 0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = mix(0.004, 0.0008, facing);
+    if (uShadowKernel == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+    return sum / 9.0;
+}
+
+float fogVisible(float d) {
+    if (uFogMode == 1) return clamp((uFog.z - d) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
+    if (uFogMode == 2) return clamp(exp(-uFog.x * d), 0.0, 1.0);
+    if (uFogMode == 3) {
+        float k = uFog.x * d;
+        return clamp(exp(-k * k), 0.0, 1.0);
+    }
+    return 1.0;
+}
+
+void main() {
+    vec4 base = uColor * vColor * texture(uColorMap, vUv);
+    vec3 color = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float facing = max(dot(n, uSunDirection), 0.0);
+        vec3 light = uAmbient + uSunColor * facing * sunVisible(facing);
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uPointCount) break;
+            vec3 to = uPointPosition[i].xyz - vWorld;
+            float dist = length(to);
+            float fall = clamp(1.0 - dist / max(uPointPosition[i].w, 0.001), 0.0, 1.0);
+            light += uPointColor[i] * max(dot(n, to / max(dist, 0.0001)), 0.0) * fall * fall;
+        }
+        color *= light;
+    }
+    color += uEmission * texture(uEmissionMap, vUv).rgb;
+    fragColor = vec4(mix(uFogColor, color, fogVisible(distance(vWorld, uEye))), base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aWorld;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * aWorld * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDirection;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uFogColor;
+uniform float uFogAmount;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float h = normalize(vDirection).y;
+    vec3 c = h >= 0.0 ? mix(uHorizon, uSky, sqrt(h)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+    c = mix(c, uFogColor, uFogAmount * (1.0 - abs(h)));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aCenterSize.w;
+    vUv = aCorner + 0.5;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uTextured;
+uniform vec4 uTint;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 c = vColor * uTint;
+    if (uTextured == 1) {
+        c *= texture(uTexture, vUv);
+    } else {
+        float r = length(vUv - 0.5) * 2.0;
+        c.a *= 1.0 - smoothstep(0.55, 1.0, r);
+    }
+    if (c.a < 0.004) discard;
+    fragColor = c;
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+} // namespace engine::gl::shaders
