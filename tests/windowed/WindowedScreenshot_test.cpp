@@ -12,22 +12,22 @@
 namespace test {
 namespace {
 
-TEST(WindowedScreenshot, TheSandboxIsWrittenAsAPngOfTheWindowsSize) {
+TEST(WindowedScreenshot, TheFirstScreenIsWrittenAsAPngOfTheWindowsSize) {
     TempDir dir;
-    std::ofstream(dir / "shot.script") << "wait 0.2\nscreenshot " << (dir / "sandbox.png").string() << "\n";
+    std::ofstream(dir / "shot.script")
+        << "wait-until active PrivacyPanel 3\nscreenshot " << (dir / "privacy.png").string() << "\n";
     app::Options options;
     options.dataDir = dir / "data";
-    options.scene = "Sandbox";
     options.script = (dir / "shot.script").string();
     options.width = 800;
     options.height = 450;
     ASSERT_EQ(app::Runtime(options).Run(), 0);
-    std::ifstream in(dir / "sandbox.png", std::ios::binary);
+    std::ifstream in(dir / "privacy.png", std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     engine::image::Image shot = engine::image::DecodePng(bytes);
     EXPECT_EQ(shot.width, 800);
     EXPECT_EQ(shot.height, 450);
-    // Not one flat colour: the panel, the button and the labels are there.
+    // Not one flat colour: the privacy panel, its buttons and its text are there.
     const std::uint8_t* first = shot.pixel(0, 0);
     bool varied = false;
     for (int y = 0; y < shot.height && !varied; y += 7)
