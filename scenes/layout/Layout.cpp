@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/image/SpriteBank.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -59,6 +60,14 @@ engine::Object& Card(engine::Object& parent, std::string name, Place place, engi
 engine::Image& Picture(engine::Object& parent, std::string name, Place place, engine::Color color) {
     auto& image = placed(parent, std::move(name), place).AddComponent<engine::Image>();
     image.color = color;
+    return image;
+}
+
+engine::Image& Picture(engine::Object& parent, std::string name, Place place, std::string_view sprite,
+                       engine::Color color) {
+    auto& image = Picture(parent, std::move(name), place, color);
+    image.sprite = engine::SpriteBank::Shared().Get(sprite);
+    image.preserveAspect = true;
     return image;
 }
 

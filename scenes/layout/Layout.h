@@ -50,6 +50,10 @@ engine::Object& Card(engine::Object& parent, std::string name, Place place,
                      engine::Color color = kPanelColor);
 engine::Image& Picture(engine::Object& parent, std::string name, Place place,
                        engine::Color color = engine::colors::White);
+// A picture showing the content's sprite of that name (ui/manifest.json); a plain rectangle when the
+// content has none.
+engine::Image& Picture(engine::Object& parent, std::string name, Place place, std::string_view sprite,
+                       engine::Color color = engine::colors::White);
 engine::Text& Label(engine::Object& parent, std::string name, std::string text, Place place,
                     float fontSize = 36,
                     engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);

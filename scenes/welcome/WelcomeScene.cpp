@@ -30,7 +30,7 @@ void BuildWelcome(engine::Engine& engine) {
 
     engine::Object& canvas = Canvas(engine, "Canvas");
     Panel(canvas, "Backdrop", kBackdropColor);
-    welcome.Logo = Picture(canvas, "Logo", {kCenter, {280, 280}, {0, 120}}, kLogoStartColor);
+    welcome.Logo = Picture(canvas, "Logo", {kCenter, {640, 320}, {0, 140}}, "Logo", kLogoStartColor);
     welcome.text = Label(canvas, "text", "DRAVENKO TRUCK SIMULATOR", {kCenter, {1400, 120}, {0, -120}}, 72);
     welcome.text->color = kTextStartColor;
 
