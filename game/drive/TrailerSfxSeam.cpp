@@ -1,7 +1,7 @@
 #include "game/drive/TrailerSfxSeam.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "game/services/PlayGameSoundEffect.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void PlayTrailerSfx(engine::Engine& engine, std::string_view name) {
         player->PlaySFX(name);
         return;
     }
-    engine::log::Info("sound effect {} (no audio player)", name);
+    PlayGameSoundEffect(name);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// Where the trailer's sound effects leave for the game's audio: a player of named effects offered as
-// an engine service. Without one the request is logged, so headless runs still show it.
+// Where the trailer's sound effects leave for the game's audio: the audio controller, unless a player
+// of named effects is offered as an engine service (tests listen that way).
 #include <string_view>
 
 namespace engine {
