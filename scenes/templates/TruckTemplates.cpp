@@ -1,4 +1,5 @@
 #include "scenes/templates/TruckTemplates.h"
+#include "game/drive/TruckSounds.h"
 
 #include <string>
 
@@ -208,6 +209,7 @@ Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::Tru
     auto& vehicle = truck.AddComponent<VehicleController>();
     lights(truck, f, vehicle);
     drivetrain(vehicle, truck, spec);
+    truck.AddComponent<game::TruckSounds>();
     return truck;
 }
 
