@@ -32,7 +32,7 @@ inline constexpr glm::vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0},
     kRight{1, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
 // The game's flat look: dark panels, light type, one accent colour.
-inline constexpr engine::Color kPanelColor{0.09f, 0.11f, 0.14f, 0.96f};
+inline constexpr engine::Color kPanelColor{0.09f, 0.11f, 0.14f, 1};
 inline constexpr engine::Color kDimColor{0, 0, 0, 0.6f};
 inline constexpr engine::Color kButtonColor{0.95f, 0.62f, 0.12f, 1};
 inline constexpr engine::Color kButtonTextColor{0.08f, 0.08f, 0.08f, 1};
