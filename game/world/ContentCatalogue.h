@@ -7,14 +7,14 @@
 
 #include "game/world/CatalogueJob.h"
 #include "game/world/Countries.h"
-#include "game/world/TruckSpec.h"
+#include "game/world/TruckData.h"
 #include "game/world/UpgradeCatalogue.h"
 
 namespace game {
 
 struct ContentCatalogue {
     std::array<std::vector<CatalogueJob>, countries::kCount> jobs; // record order
-    std::vector<TruckSpec> trucks;
+    std::vector<TruckData> trucks;
     UpgradeCatalogue upgrades;
 
     // A country's jobs; nullptr for a name that is not a country.

@@ -14,7 +14,7 @@ inline constexpr std::size_t kTruckCount = 15;
 
 // Each parser takes the text of its file.
 std::array<std::vector<CatalogueJob>, countries::kCount> ParseJobs(std::string_view text);
-std::vector<TruckSpec> ParseTrucks(std::string_view text);
+std::vector<TruckData> ParseTrucks(std::string_view text);
 UpgradeCatalogue ParseUpgrades(std::string_view text);
 
 ContentCatalogue LoadContent(const engine::files::AssetReader& reader);

@@ -50,7 +50,7 @@ json Placement(const CameraPlacement& placement) {
     return {{"distance", placement.distance}, {"height", placement.height}};
 }
 
-json Truck(std::size_t index, const TruckSpec& truck) {
+json Truck(std::size_t index, const TruckData& truck) {
     return {{"index", index},
             {"name", truck.name},
             {"price", truck.price},
@@ -68,7 +68,7 @@ json Truck(std::size_t index, const TruckSpec& truck) {
             {"ownedAtStart", truck.ownedAtStart}};
 }
 
-json Trucks(const std::vector<TruckSpec>& trucks) {
+json Trucks(const std::vector<TruckData>& trucks) {
     json list = json::array();
     for (std::size_t i = 0; i < trucks.size(); ++i)
         list.push_back(Truck(i, trucks.at(i)));

@@ -53,7 +53,7 @@ TruckHandling ReadHandling(ContentEntry entry) {
     return h;
 }
 
-void ReadDriving(ContentEntry& entry, TruckSpec& truck) {
+void ReadDriving(ContentEntry& entry, TruckData& truck) {
     truck.weight = entry.Number("weight", 500, 100000);
     truck.topSpeed = entry.Number("topSpeed", 20, 300);
     truck.torque = entry.Number("torque", 50, 20000);
@@ -63,9 +63,9 @@ void ReadDriving(ContentEntry& entry, TruckSpec& truck) {
     truck.collisionThreshold = entry.Number("collisionThreshold", 0.1, 1000);
 }
 
-TruckSpec ReadTruck(const std::string& file, std::size_t index, const nlohmann::json& value) {
+TruckData ReadTruck(const std::string& file, std::size_t index, const nlohmann::json& value) {
     ContentEntry entry(file, fmt::format("truck {}", index), value);
-    TruckSpec truck;
+    TruckData truck;
     truck.name = entry.Text("name", kMaxNameLength);
     truck.price = entry.Int("price", 0, 10'000'000);
     ReadDriving(entry, truck);
@@ -80,7 +80,7 @@ TruckSpec ReadTruck(const std::string& file, std::size_t index, const nlohmann::
 }
 } // namespace
 
-std::vector<TruckSpec> ParseTrucks(std::string_view text) {
+std::vector<TruckData> ParseTrucks(std::string_view text) {
     auto file = ContentFileLabel(kFileName);
     auto json = ParseContentJson(file, text);
     ContentEntry root(file, "", json);
@@ -88,7 +88,7 @@ std::vector<TruckSpec> ParseTrucks(std::string_view text) {
     root.Finish();
     if (list.size() != kTruckCount)
         root.Fail(fmt::format("expected {} trucks, found {}", kTruckCount, list.size()));
-    std::vector<TruckSpec> trucks;
+    std::vector<TruckData> trucks;
     std::set<std::string, std::less<>> names;
     for (std::size_t i = 0; i < list.size(); ++i) {
         trucks.push_back(ReadTruck(file, i, list.at(i)));

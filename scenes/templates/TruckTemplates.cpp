@@ -29,9 +29,9 @@ struct TruckFrame {
     float RearAxle(int i) const { return tandem ? rearAxle + (i == 0 ? 0.65f : -0.65f) : rearAxle; }
 };
 
-TruckFrame frameOf(const game::TruckSpec& spec) {
-    float wb = static_cast<float>(spec.handling.wheelbase);
-    TruckFrame f{wb * 0.55f, -wb * 0.45f, 0, spec.handling.allWheelDriveRear};
+TruckFrame frameOf(const game::TruckData& data) {
+    float wb = static_cast<float>(data.handling.wheelbase);
+    TruckFrame f{wb * 0.55f, -wb * 0.45f, 0, data.handling.allWheelDriveRear};
     f.hitch = f.tandem ? f.rearAxle : f.rearAxle + 0.25f;
     return f;
 }
@@ -164,21 +164,21 @@ void lights(Object& truck, const TruckFrame& f, VehicleController& vehicle) {
     vehicle.lights.highBeam = {&Lamp(holder, "HighHeadLightHodler", {0, 0.5f, front}, white)};
 }
 
-void drivetrain(VehicleController& v, Object& truck, const game::TruckSpec& spec) {
-    const auto& h = spec.handling;
-    v.maxspeed = static_cast<float>(spec.topSpeed);
-    v.engineCharacter.maxRpm = static_cast<float>(spec.maxRpm);
-    v.engineCharacter.peakTorqueRpm = static_cast<float>(spec.maxRpm) * 0.5f;
+void drivetrain(VehicleController& v, Object& truck, const game::TruckData& data) {
+    const auto& h = data.handling;
+    v.maxspeed = static_cast<float>(data.topSpeed);
+    v.engineCharacter.maxRpm = static_cast<float>(data.maxRpm);
+    v.engineCharacter.peakTorqueRpm = static_cast<float>(data.maxRpm) * 0.5f;
     v.gearbox.finalDrive = static_cast<float>(h.finalDrive);
     float driven = h.allWheelDriveRear ? 4.0f : 2.0f;
     constexpr float kDriveline = 0.85f; // losses between crank and wheels
-    v.maxEngineTorque = static_cast<float>(spec.torque) * v.gearbox.ratios.front() * v.gearbox.finalDrive *
+    v.maxEngineTorque = static_cast<float>(data.torque) * v.gearbox.ratios.front() * v.gearbox.finalDrive *
                         kDriveline / driven;
     v.brakeTorque = static_cast<float>(h.brakeTorque);
     v.steerAngle = static_cast<float>(h.steerAngle);
-    v.fuelTank.capacity = v.fuelTank.level = static_cast<float>(spec.fuelCapacity);
-    v.fuelTank.consumptionRate = static_cast<float>(spec.fuelConsumption);
-    v.antiRollFrontHorizontal = v.antiRollRearHorizontal = static_cast<float>(spec.weight) * 10.0f;
+    v.fuelTank.capacity = v.fuelTank.level = static_cast<float>(data.fuelCapacity);
+    v.fuelTank.consumptionRate = static_cast<float>(data.fuelConsumption);
+    v.antiRollFrontHorizontal = v.antiRollRearHorizontal = static_cast<float>(data.weight) * 10.0f;
     v.firstPersonMount = truck.FindChild("FirstPersonCamera");
     v.wheelCameraMount = truck.FindChild("WheelCameraMount");
     Object& sets = *truck.FindChild("Tire");
@@ -193,22 +193,22 @@ void bodyParts(Object& truck, const TruckFrame& f, int index, const game::Upgrad
     fittings(truck, f);
 }
 
-Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::TruckSpec& spec,
+Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::TruckData& data,
                    const game::UpgradeCatalogue& upgrades) {
     engine::Engine::BuildScope scope(e);
-    TruckFrame f = frameOf(spec);
+    TruckFrame f = frameOf(data);
     Object& truck = e.CreateObject("Truck (" + std::to_string(index + 1) + ")", parent);
     truck.SetTag("Player");
     colliders(truck, f);
     auto& body = truck.AddComponent<engine::Rigidbody>();
-    body.SetMass(static_cast<float>(spec.weight));
+    body.SetMass(static_cast<float>(data.weight));
     body.SetLinearDamping(0.05f);
     // The engine sits over the front axle and the frame is heavy and low.
     body.SetCenterOfMass({0, -0.15f, f.frontAxle * 0.25f});
     bodyParts(truck, f, index, upgrades);
     auto& vehicle = truck.AddComponent<VehicleController>();
     lights(truck, f, vehicle);
-    drivetrain(vehicle, truck, spec);
+    drivetrain(vehicle, truck, data);
     truck.AddComponent<game::TruckSounds>();
     return truck;
 }
@@ -217,12 +217,12 @@ Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::Tru
 
 void RegisterTruckTemplates(engine::Engine& engine, const game::ContentCatalogue& catalogue) {
     for (std::size_t i = 0; i < catalogue.trucks.size(); ++i) {
-        game::TruckSpec spec = catalogue.trucks.at(i);
+        game::TruckData data = catalogue.trucks.at(i);
         game::UpgradeCatalogue upgrades = catalogue.upgrades;
         int index = static_cast<int>(i);
         engine.RegisterTemplate("Trucks/Truck (" + std::to_string(i + 1) + ")",
-                                [index, spec, upgrades](engine::Engine& e, Object* parent) -> Object& {
-                                    return buildTruck(e, parent, index, spec, upgrades);
+                                [index, data, upgrades](engine::Engine& e, Object* parent) -> Object& {
+                                    return buildTruck(e, parent, index, data, upgrades);
                                 });
     }
 }

@@ -126,15 +126,15 @@ class TruckHandling : public ::testing::TestWithParam<int> {};
 TEST_P(TruckHandling, MeetsItsTargetsAloneAndLoaded) {
     int number = GetParam();
     if (!game::HasGameContent()) test::TestTrack probe;
-    const auto& spec = game::GameContent().trucks.at(std::size_t(number - 1));
-    const auto& target = spec.handling.targets;
+    const auto& data = game::GameContent().trucks.at(std::size_t(number - 1));
+    const auto& target = data.handling.targets;
     Measured m = measureAlone(number);
     measureLoaded(number, m);
     std::cout << fmt::format(
         "{:2} {:18} 0-60 {:5.1f} s / {:5.1f} s loaded; brake 60-0 {:5.1f} m / {:5.1f} m loaded; "
         "6% grade {:5.1f} km/h; circle {:5.1f} m; jitter {:.4f} m; lane change roll {:.1f} "
         "yaw {:.1f}\n",
-        number, spec.name, m.zeroTo60, m.zeroTo60Loaded, m.brakeFrom60, m.brakeFrom60Loaded,
+        number, data.name, m.zeroTo60, m.zeroTo60Loaded, m.brakeFrom60, m.brakeFrom60Loaded,
         m.gradeSpeedLoaded, m.turningCircle, m.restJitter, m.laneChangeRoll, m.laneChangeYaw);
     EXPECT_LE(m.zeroTo60, target.zeroTo60Max);
     EXPECT_LE(m.zeroTo60Loaded, target.zeroTo60LoadedMax);

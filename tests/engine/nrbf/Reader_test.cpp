@@ -156,10 +156,10 @@ struct Damage {
 };
 
 // One member of the given type, the value written by `value`; `at` is set to the offset of the fault.
-std::vector<std::uint8_t> One(B::MemberSpec spec, std::size_t& at,
+std::vector<std::uint8_t> One(B::MemberSpec data, std::size_t& at,
                               const std::function<void(StreamBuilder&, std::size_t&)>& value) {
     StreamBuilder s;
-    s.Header().Library(2, "L").Class(1, "C", {spec}, 2);
+    s.Header().Library(2, "L").Class(1, "C", {data}, 2);
     value(s, at);
     return s.bytes;
 }

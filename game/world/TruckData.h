@@ -37,7 +37,7 @@ struct TruckHandling {
     HandlingTargets targets;
 };
 
-struct TruckSpec {
+struct TruckData {
     std::string name;
     std::int32_t price = 0; // gold
     double weight = 0;      // kg
