@@ -10,6 +10,7 @@
 #include "game/world/CountryJobsHandler.h"
 #include "game/world/GameContent.h"
 #include "game/world/JobSearch.h"
+#include "scenes/menu/MapLayout.h"
 #include "scenes/menu/MenuLayout.h"
 
 namespace scenes::menu {
@@ -23,7 +24,10 @@ namespace {
 constexpr glm::vec2 kMapSpots[] = {{120, 40},  {240, 10},   {420, 140}, {-120, 160}, {20, 90},
                                    {300, 300}, {-260, -40}, {-60, -30}, {-420, 260}};
 
+constexpr glm::vec2 kMapSize{1200, 600};
+
 glm::vec2 spot(std::size_t i) {
+    if (auto onMap = CountryOnMap(kMenuOrder.at(i), kMapSize)) return onMap->label;
     return kMapSpots[i];
 }
 
@@ -35,17 +39,22 @@ engine::Object& lockedUnlocked(engine::Button& button) {
 
 void countryMap(MenuBuild& b, engine::Object& panel) {
     UI& ui = b.ui;
-    engine::Object& highlights = Group(panel, "SelectedCountryHighlighting", {kCenter, {1200, 760}, {0, 0}});
-    engine::Object& map = Group(panel, "CountryMap", {kCenter, {1200, 760}, {0, 0}});
+    Picture(panel, "MapPicture", {kCenter, kMapSize, {0, 0}}, "CountryMap");
+    engine::Object& highlights = Group(panel, "SelectedCountryHighlighting", {kCenter, kMapSize, {0, 0}});
+    engine::Object& map = Group(panel, "CountryMap", {kCenter, kMapSize, {0, 0}});
     for (std::size_t i = 0; i < kMenuOrder.size(); ++i) {
         std::string country(kMenuOrder.at(i));
-        auto& highlight = Picture(highlights, country, {kCenter, {200, 90}, spot(i)}, {1, 0.85f, 0.2f, 0.6f});
+        auto onMap = CountryOnMap(country, kMapSize);
+        auto& highlight =
+            onMap ? Picture(highlights, country, {kCenter, onMap->areaSize, onMap->areaCentre},
+                            onMap->highlight)
+                  : Picture(highlights, country, {kCenter, {200, 90}, spot(i)}, {1, 0.85f, 0.2f, 0.6f});
         highlight.object().SetActive(false);
         ui.SelectedCountryHighlighting.push_back(highlight.object());
     }
     for (std::size_t i = 0; i < kMenuOrder.size(); ++i) {
         std::string country(kMenuOrder.at(i));
-        ui.SelectCountriesList.push_back(UiButton(map, country, country, {kCenter, {180, 70}, spot(i)}, ui,
+        ui.SelectCountriesList.push_back(UiButton(map, country, country, {kCenter, {170, 54}, spot(i)}, ui,
                                                   "SelectCountry", &UI::SelectCountry, country, country));
     }
 }
@@ -55,11 +64,12 @@ void jobSearch(MenuBuild& b) {
     engine::Object& panel = Panel(b.canvas, "SearchingJobPanel", kPanelColor, false);
     ui.SearchingJobPanel = panel;
     Label(panel, "Title", "SEARCHING FOR A JOB ...", {kTop, {1000, 90}, {0, -70}}, 48);
-    engine::Object& search = Group(panel, "JobSearchObj", {kCenter, {1200, 760}, {0, 0}}, false);
+    Picture(panel, "MapPicture", {kCenter, kMapSize, {0, 0}}, "CountryMap");
+    engine::Object& search = Group(panel, "JobSearchObj", {kCenter, kMapSize, {0, 0}}, false);
     ui.JobSearchObj = search;
     auto& area = search.AddComponent<engine::PolygonCollider2D>();
     area.isTrigger = true;
-    area.points = {{-600, -380}, {600, -380}, {600, 380}, {-600, 380}};
+    area.points = {{-600, -300}, {600, -300}, {600, 300}, {-600, 300}};
     auto& searcher = search.AddComponent<game::JobSearch>();
     for (std::size_t i = 0; i < kMenuOrder.size(); ++i) {
         auto& pin = Picture(search, std::string(kMenuOrder.at(i)), {kCenter, {60, 60}, spot(i)},

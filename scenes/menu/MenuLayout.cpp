@@ -1,4 +1,5 @@
 #include "scenes/menu/MenuLayout.h"
+#include "engine/image/SpriteBank.h"
 
 #include <vector>
 
@@ -26,6 +27,11 @@ std::shared_ptr<engine::Sprite> SolidSprite(std::string name, engine::Color colo
     for (int i = 0; i < width * height; ++i)
         rgba.insert(rgba.end(), {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
     return engine::Sprite::Whole(engine::Texture::Make(std::move(name), width, height, std::move(rgba)));
+}
+
+std::shared_ptr<engine::Sprite> ContentSprite(std::string_view name, engine::Color fallback) {
+    if (auto sprite = engine::SpriteBank::Shared().Get(name)) return sprite;
+    return SolidSprite(std::string(name), fallback);
 }
 
 engine::Object& Notice(engine::Object& parent, std::string name) {

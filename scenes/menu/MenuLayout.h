@@ -40,6 +40,8 @@ engine::Button& UiButton(engine::Object& parent, std::string name, std::string c
 engine::Button& BackButton(engine::Object& parent, std::string objectName, UI& ui, std::string backName,
                            layout::Place place = {layout::kTopLeft, {160, 80}, {100, -60}});
 // A flat picture of one colour, standing in for authored art.
+// The content's picture of that name; a plain one of `fallback` colour when the content has none.
+std::shared_ptr<engine::Sprite> ContentSprite(std::string_view name, engine::Color fallback);
 std::shared_ptr<engine::Sprite> SolidSprite(std::string name, engine::Color color, int width = 64,
                                             int height = 64);
 // A hidden full-screen notice dimming what is behind it.

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "game/menu/PickerController.h"
+#include "game/world/Countries.h"
 #include "scenes/menu/MenuLayout.h"
 
 namespace scenes::menu {
@@ -14,7 +15,7 @@ constexpr int kDriverPictures = 10; // built in; the eleventh button takes one f
 constexpr int kCompanyLogos = 6;
 constexpr int kCountryFlags = 9;
 
-// Stand-in art: each picture its own colour.
+// Each picture its own colour, where the content lacks the picture.
 engine::Color pictureColor(int n, float shade) {
     return {0.25f + 0.07f * float(n % 10), 0.5f * shade, 0.9f - 0.06f * float(n % 10), 1};
 }
@@ -41,8 +42,7 @@ void driverPictures(UI& ui, engine::Object& panel) {
         auto& button =
             UiButton(holder, fmt::format("Picture ({})", n), "", {kCenter, {160, 160}, gridSpot(n - 1)}, ui,
                      "SetThisPlayerProfilePicture", &UI::SetThisPlayerProfilePicture, n, std::to_string(n));
-        logo(button.object(), SolidSprite(fmt::format("Driver{}", n), pictureColor(n, 1), 96, 96),
-             {140, 140});
+        logo(button.object(), ContentSprite(fmt::format("Driver{}", n), pictureColor(n, 1)), {140, 140});
         ui.PlayerProfilePicturesBtns.push_back(button);
     }
     auto& gallery =
@@ -59,8 +59,10 @@ void imageChooser(UI& ui, engine::Object& panel, std::string name, std::string p
         auto& button =
             UiButton(holder, fmt::format("{} ({})", prefix, n), "", {kCenter, {160, 160}, gridSpot(n - 1)},
                      ui, operation, handler, n, std::to_string(n));
-        button.GetComponent<engine::Image>()->sprite =
-            SolidSprite(fmt::format("{}{}", prefix, n), pictureColor(n, shade));
+        std::string picture = prefix == "Flag"
+                                  ? "Flag" + std::string(game::countries::kRecordOrder.at(std::size_t(n - 1)))
+                                  : fmt::format("Company{}", n);
+        button.GetComponent<engine::Image>()->sprite = ContentSprite(picture, pictureColor(n, shade));
         buttons.push_back(button);
     }
     if (prefix == "Logo")
