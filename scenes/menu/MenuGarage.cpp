@@ -161,13 +161,28 @@ void itemPanel(UI& ui, engine::Object& panel, const game::UpgradeSlot& slot) {
     ui.TruckUpgrades.push_back(items);
 }
 
-void plateButton(UI& ui, engine::Object& upgrade, float x, std::int32_t price) {
+// The plate's keyboard on a desktop window: a text box with confirm and cancel, shown while it is open.
+game::OnScreenKeyboard& plateKeyboard(engine::Object& panel, engine::Object& button) {
+    auto& keys = button.AddComponent<game::OnScreenKeyboard>();
+    engine::Object& box = Card(panel, "PlateKeyboard", {kCenter, {620, 300}, {0, 60}});
+    box.SetActive(false);
+    Label(box, "PlateKeyboardTitle", "NUMBER PLATE", {kTop, {600, 60}, {0, -40}}, 32);
+    keys.KeyboardInputField = Input(box, "PlateKeyboardInputField", "", 10, {kCenter, {520, 70}, {0, 10}});
+    auto& done = Button(box, "PlateKeyboardDone", "DONE", {kBottom, {220, 70}, {-130, 50}});
+    OnClick(done, keys, "Done", &game::OnScreenKeyboard::Done);
+    auto& cancel = Button(box, "PlateKeyboardCancel", "CANCEL", {kBottom, {220, 70}, {130, 50}});
+    OnClick(cancel, keys, "Cancel", &game::OnScreenKeyboard::Cancel);
+    keys.KeyboardPanel = box;
+    return keys;
+}
+
+void plateButton(UI& ui, engine::Object& panel, engine::Object& upgrade, float x, std::int32_t price) {
     engine::Button& button = Button(upgrade, "NumberPlateUpgrade", "", {kLeft, {96, 90}, {x, 0}});
     engine::Text& caption = CaptionOf(button);
     caption.object().SetName("NumberPlateText");
     caption.fontSize = 18;
     button.object().AddComponent<game::MyUpgradePrice>().MyPrice = price;
-    button.object().AddComponent<game::OnScreenKeyboard>();
+    plateKeyboard(panel, button.object());
     highlight(button.object());
     auto& plate = button.object().AddComponent<game::NumberPlateInput>();
     plate.gamePlayUIController = ui;
@@ -181,7 +196,7 @@ void slotTabs(UI& ui, engine::Object& panel, engine::Object& upgrade,
     float x = 60;
     for (std::size_t i = 0; i < upgrades.slots.size(); ++i) {
         if (i == 2) {
-            plateButton(ui, upgrade, x, upgrades.numberPlatePrice);
+            plateButton(ui, panel, upgrade, x, upgrades.numberPlatePrice);
             x += 100;
         }
         const game::UpgradeSlot& slot = upgrades.slots.at(i);

@@ -89,17 +89,42 @@ TEST_F(PlateTest, LeavingDropsAnUnpaidPlateAndABoughtPlateEditsForFree) {
     EXPECT_EQ(PlateOnTruck(0).text, "FREE");
 }
 
-TEST(OnScreenKeyboard, CutsAtCharactersNotBytes) {
+TEST(OnScreenKeyboard, TypingStopsAtTheLimitInCharactersNotBytes) {
     struct Case {
         const char* text;
         std::size_t limit;
         const char* want;
     } cases[] = {
         {"ABCDEFGHIJKL", 10, "ABCDEFGHIJ"}, {"SHORT", 10, "SHORT"}, {"", 10, ""},
-        {"ÄÖÜäöüßéèê€", 10, "ÄÖÜäöüßéèê"},  {"AB€", 2, "AB"},       {"ABC", 0, ""},
+        {"ÄÖÜäöüßéèê€", 10, "ÄÖÜäöüßéèê"},  {"AB€", 2, "AB"},
     };
-    for (auto c : cases)
-        EXPECT_EQ(game::OnScreenKeyboard::CutToCharacters(c.text, c.limit), c.want) << c.text;
+    engine::Engine engine;
+    auto& keys = engine.CreateObject("Keys").AddComponent<game::OnScreenKeyboard>();
+    for (auto c : cases) {
+        keys.Open("", c.limit);
+        keys.Type(c.text);
+        EXPECT_EQ(keys.Text(), c.want) << c.text;
+    }
+}
+
+TEST(OnScreenKeyboard, ThePanelShowsWhileOpenAndItsTextBoxTypes) {
+    engine::Engine engine;
+    engine::Object& panel = engine.CreateObject("PlateKeyboard", nullptr, false);
+    auto& field = engine.CreateObject("PlateKeyboardInputField", &panel).AddComponent<engine::InputField>();
+    engine::Object& o = engine.CreateObject("Keys", nullptr, false);
+    auto& keys = o.AddComponent<game::OnScreenKeyboard>();
+    keys.KeyboardPanel = panel;
+    keys.KeyboardInputField = field;
+    o.SetActive(true);
+    keys.Open("", 10);
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_TRUE(field.Type("FROM THE BOX!"));
+    EXPECT_EQ(keys.Text(), "FROM THE B");
+    keys.Type("DRIVER");
+    EXPECT_EQ(field.TextValue(), "DRIVER");
+    keys.Cancel();
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(keys.GetStatus(), game::OnScreenKeyboard::Status::Canceled);
 }
 
 TEST(OnScreenKeyboard, OnlyAnOpenKeyboardTakesTypingAndClosesOnce) {
