@@ -102,18 +102,17 @@ void NumberPlateInput::setOutline(bool on) {
     if (auto* outline = object().GetComponent<engine::Outline>()) outline->SetEnabled(on);
 }
 
+// The one plate goes on every truck of the garage, so browsing to another truck shows it too.
 void NumberPlateInput::showPlateOnTruck(bool shown) {
-    const auto& trucks = gamePlayUIController->Trucks;
-    std::int32_t truck = gamePlayUIController->TruckShowing;
-    if (truck < 0 || std::size_t(truck) >= trucks.size() || !trucks.at(std::size_t(truck))) return;
-    engine::Object* plate = trucks.at(std::size_t(truck))->FindChild("NumberPlate");
-    if (!plate || plate->ChildCount() < 2) return;
-    plate->Child(0).SetActive(shown);
-    plate->Child(1).SetActive(shown);
-    if (!shown) return;
-    engine::Text* onTruck = plate->Child(1).GetComponent<engine::Text>();
     engine::Text* typed = plateText();
-    if (onTruck && typed) onTruck->SetTypedText(typed->text);
+    for (const auto& truck : gamePlayUIController->Trucks) {
+        engine::Object* plate = truck ? truck->FindChild("NumberPlate") : nullptr;
+        if (!plate || plate->ChildCount() < 2) continue;
+        plate->Child(0).SetActive(shown);
+        plate->Child(1).SetActive(shown);
+        engine::Text* onTruck = plate->Child(1).GetComponent<engine::Text>();
+        if (shown && onTruck && typed) onTruck->SetTypedText(typed->text);
+    }
 }
 
 engine::Text* NumberPlateInput::plateText() const {

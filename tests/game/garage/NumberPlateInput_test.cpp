@@ -9,8 +9,22 @@ using PlateTest = test::GarageFixture;
 
 TEST_F(PlateTest, AFreshRecordShowsThePriceAndNoPlate) {
     EXPECT_EQ(PlateButtonText(), "300");
-    EXPECT_FALSE(ui->Trucks.at(0)->FindChild("NumberPlate/Plate")->ActiveSelf());
-    EXPECT_FALSE(ui->Trucks.at(0)->FindChild("NumberPlate/PlateText")->ActiveSelf());
+    for (int t = 0; t < kTrucks; ++t) {
+        EXPECT_FALSE(ui->Trucks.at(std::size_t(t))->FindChild("NumberPlate/Plate")->ActiveSelf()) << t;
+        EXPECT_FALSE(PlateOnTruck(t).object().ActiveSelf()) << t;
+    }
+}
+
+TEST_F(PlateTest, ABoughtPlateIsOnEveryTruckFromTheStart) {
+    auto& gc = game::GameController::Instance();
+    gc.UnlockNumberPlate();
+    gc.SetNumberPlate("<i>X</i>");
+    ui->NumberPlateUpgrade->InitThisUpgrade();
+    EXPECT_EQ(PlateButtonText(), "<i>X</i>");
+    for (int t = 0; t < kTrucks; ++t) {
+        EXPECT_TRUE(PlateOnTruck(t).object().ActiveSelf()) << t;
+        EXPECT_EQ(PlateOnTruck(t).Parsed().plain, "<i>X</i>") << t;
+    }
 }
 
 TEST_F(PlateTest, TypedMarkupIsShownLiterallyAndCutAtTenCharacters) {
