@@ -6,7 +6,6 @@ namespace app {
 
 void AddLaterCommands(Driver& driver) {
     const char* later[][2] = {
-        {"keyboard", "keyboard (the number plate keyboard)"},
         {"pick", "pick (the gallery picker)"},
         {"autopilot", "autopilot (the route driver)"},
         {"teleport", "teleport (the driving scene)"},

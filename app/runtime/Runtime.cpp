@@ -8,6 +8,7 @@
 
 #include "app/driver/CoreCommands.h"
 #include "app/driver/GameCommands.h"
+#include "app/driver/KeyboardCommand.h"
 #include "app/driver/LaterCommands.h"
 #include "app/driver/PickCommand.h"
 #include "app/driver/ScreenshotCommand.h"
@@ -147,6 +148,7 @@ int Runtime::runScript() {
     AddVehicleCommands(driver);
     AddLaterCommands(driver);
     AddPickCommand(driver);
+    AddKeyboardCommand(driver);
     std::function<engine::image::Image()> capture;
     if (window_) capture = [this] { return window_->Capture(); };
     AddScreenshotCommand(driver, capture);

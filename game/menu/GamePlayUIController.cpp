@@ -81,6 +81,7 @@ void GamePlayUIController::setUpTrucks() {
         std::string key = fmt::format("Truck{}CurrentFuel", i);
         if (!Prefs().HasKey(key)) Prefs().SetFloat(key, TruckFuelCapacity.at(i));
     }
+    initUpgradeSlots();
     Show(TruckApplyUpgradesObj, false);
     Show(TruckUpgradesTotalBillHolder, false);
     UpdateCash();

@@ -23,6 +23,9 @@
 
 namespace game {
 
+class TruckUpgrade;
+class NumberPlateInput;
+
 class GamePlayUIController : public engine::Component, public RewardedAdHandler {
 public:
     using ObjectRef = engine::Ref<engine::Object>;
@@ -65,6 +68,13 @@ public:
     std::vector<std::int32_t> UpgradeItemCounts;
     std::int32_t TruckShowing = 0;
     std::int32_t TruckUpgradesTotalBill = 0;
+
+    // --- garage upgrades: the slots of the upgrade footer, browsing and buying trucks
+    std::vector<ObjectRef> TruckUpgrades;
+    std::vector<ButtonRef> TruckUpgradeBtns;
+    engine::Ref<TruckUpgrade> TireUpgrade, BullBarUpgrade, CountryFlagUpgrade, ExhaustUpgrade, TopBarUpgrade,
+        HornUpgrade, AntenaUpgrade, SmallFlagUpgrade, PaintUpgrade;
+    engine::Ref<NumberPlateInput> NumberPlateUpgrade;
 
     // --- country and job selection
     std::vector<JobRecord> PakistanM, IndiaM, ChinaM, TurkeyM, IranM, RussiaM, EgyptM, SAM, EuropeM;
@@ -144,6 +154,19 @@ public:
     void TruckProperties();
     void TOnChangeTruckClick();
     void TOnUpgradeTruckClick();
+
+    // --- garage upgrades (GamePlayUIControllerGarageUpgrades.cpp)
+    void TViewTrucks(std::int32_t LeftOrRight);
+    void TSelectThisTruck();
+    void TPurchaseThisTruckWithCash();
+    void TActiveMyUpgrade(std::int32_t mynumber);
+    void TUpgradeName(std::string upgradename);
+    void TAppliedForUpgrade();
+    void Show360Camera();
+    void TTakeScreenshotOfTruck();
+    // The bill of the items being tried on, raised or lowered by a slot, and its label.
+    void AddToUpgradesBill(std::int64_t change);
+    void ShowUpgradesBill(bool shown);
 
     // --- country and job selection
     void SelectCountry(std::string _CountryName);
@@ -227,6 +250,10 @@ private:
     void afterPictureChosen(const ObjectRef& chooser);
     void garageBackStep();
     void setUpTrucks();
+    void initUpgradeSlots();
+    void openUpgradeSlots();
+    void closeUpgradeSlots();
+    void clearUpgradesBill();
 };
 
 } // namespace game

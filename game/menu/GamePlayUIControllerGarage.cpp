@@ -39,6 +39,7 @@ void GamePlayUIController::TOnChangeTruckClick() {
 void GamePlayUIController::TOnUpgradeTruckClick() {
     menu::PlaySfx("Transition");
     Show(FooterChangeAndUpgradeTruck, false);
+    openUpgradeSlots();
     Show(FooterUpgradeTruck, true);
 }
 
@@ -59,9 +60,7 @@ void GamePlayUIController::garageBackStep() {
     } else if (showing(FooterUpgradeTruck)) {
         Show(TruckApplyUpgradesObj, false);
         Show(TruckUpgradesTotalBillHolder, false);
-        TruckUpgradesTotalBill = 0;
-        if (TruckUpgradesTotalBillText) TruckUpgradesTotalBillText->text = "- -";
-        menu::PlaySfx("BtnClick");
+        closeUpgradeSlots();
         Show(FooterUpgradeTruck, false);
         Show(FooterChangeAndUpgradeTruck, true);
     }
