@@ -13,7 +13,8 @@ Rules of the layout:
   and winds through alternating bends and gentle hills to the neighbour's gate;
 - a link is cut at its middle control point into two pieces, named after the country it starts from
   followed by the other one; each piece carries four lanes, two towards each country (right-hand
-  traffic), as waypoints every 50 m with speeds that drop in the bends.
+  traffic), as waypoints at most 50 m apart, closer in the bends so that the straight line between
+  two of them keeps to the lane, with speeds that drop in the bends.
 The spline is a uniform Catmull-Rom curve through the control points, with the ends repeated; the game
 samples it the same way (game/world/WorldLayoutGeometry.cpp).
 """
@@ -28,6 +29,7 @@ GATE = 1000.0  # distance of a link's end from the country centre
 ROAD_WIDTH = 15.0
 LANE_OFFSETS = (1.75, 5.25)  # from the centre line, to the right of the direction of travel
 LANE_STEP = 50.0
+LANE_TOLERANCE = 0.5  # metres a lane may cut a bend between two waypoints
 CRUISE_KMH = 80.0
 LATERAL_ACCEL = 1.5  # m/s^2 that a loaded truck takes comfortably in a bend
 MAX_GRADE = 0.05
@@ -147,23 +149,34 @@ def grade_ok(points):
     return True
 
 
+def chord_gap(path, lo, hi):
+    """The farthest any sample between lo and hi lies from the straight line from lo to hi (flat)."""
+    ax, az = path[lo][0], path[lo][2]
+    bx, bz = path[hi][0], path[hi][2]
+    dx, dz = bx - ax, bz - az
+    length = math.hypot(dx, dz) or 1.0
+    return max((abs((p[0] - ax) * dz - (p[2] - az) * dx) / length for p in path[lo + 1:hi]), default=0.0)
+
+
 def lane(line, offset, reverse):
-    """Waypoints every LANE_STEP metres, `offset` to the right of the direction of travel."""
+    """Waypoints `offset` to the right of the direction of travel, at most LANE_STEP metres apart and
+    close enough in the bends that a car driving straight from one to the next keeps to its lane."""
     pts = list(reversed(line)) if reverse else line
-    out, travelled, next_at = [], 0.0, 0.0
+    path = []
     for i, p in enumerate(pts):
-        if i:
-            travelled += math.dist(pts[i - 1], p)
-        if travelled + 1e-6 < next_at and i != len(pts) - 1:
-            continue
-        next_at = travelled + LANE_STEP
-        q = pts[min(i + 1, len(pts) - 1)] if i < len(pts) - 1 else p
-        o = pts[i - 1] if i == len(pts) - 1 else p
+        o, q = pts[max(i - 1, 0)], pts[min(i + 1, len(pts) - 1)]
         hx, hz = q[0] - o[0], q[2] - o[2]
         h = math.hypot(hx, hz) or 1.0
-        rx, rz = hz / h, -hx / h
-        out.append([r1(p[0] + rx * offset), r1(p[1]), r1(p[2] + rz * offset), speed_at(pts, i)])
-    return out
+        path.append((p[0] + hz / h * offset, p[1], p[2] - hx / h * offset))
+    keep, last = [0], 0
+    for k in range(1, len(path)):
+        far = math.dist(path[last], path[k]) > LANE_STEP
+        if far or chord_gap(path, last, k) > LANE_TOLERANCE:
+            last = k - 1 if k - 1 > last else k
+            keep.append(last)
+    if keep[-1] != len(path) - 1:
+        keep.append(len(path) - 1)
+    return [[r1(path[i][0]), r1(path[i][1]), r1(path[i][2]), speed_at(pts, i)] for i in keep]
 
 
 def speed_at(pts, i, reach=10):

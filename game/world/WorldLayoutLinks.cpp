@@ -57,6 +57,14 @@ struct PieceContext {
     float halfWidth;
 };
 
+void CheckOnRoad(const ContentEntry& lane, const PieceContext& piece, const glm::vec3& p,
+                 const std::string& what) {
+    float off = geometry::FlatDistanceTo(piece.line, p);
+    if (off > piece.halfWidth)
+        lane.Fail(fmt::format("{} lies {:.1f} m from the road's centre, off the {:.1f} m road", what, off,
+                              2 * piece.halfWidth));
+}
+
 WorldLane ReadLane(ContentEntry lane, const PieceContext& piece) {
     WorldLane out;
     out.towards = lane.Text("towards", 40);
@@ -66,10 +74,11 @@ WorldLane ReadLane(ContentEntry lane, const PieceContext& piece) {
     if (points.size() < 2) lane.Fail("field 'points' needs two or more waypoints");
     for (std::size_t i = 0; i < points.size(); ++i) {
         out.points.push_back(ReadWaypoint(lane, points.at(i), i));
-        float off = geometry::FlatDistanceTo(piece.line, out.points.back().position);
-        if (off > piece.halfWidth)
-            lane.Fail(fmt::format("point {} lies {:.1f} m from the road's centre, off the {:.1f} m road",
-                                  i + 1, off, 2 * piece.halfWidth));
+        CheckOnRoad(lane, piece, out.points.back().position, fmt::format("point {}", i + 1));
+        // Traffic drives straight from one waypoint to the next, so the middle must be on the road too.
+        if (i > 0)
+            CheckOnRoad(lane, piece, 0.5f * (out.points.at(i - 1).position + out.points.at(i).position),
+                        fmt::format("the way from point {} to {}", i, i + 1));
     }
     // A lane towards the second country starts at the piece's end nearer the first one.
     const glm::vec3& start = out.points.front().position;

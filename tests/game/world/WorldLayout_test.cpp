@@ -142,6 +142,13 @@ TEST(WorldValidation, BrokenFilesNameFileEntryAndField) {
              Lane(w, 0, 1)["points"][4][0] = Lane(w, 0, 1)["points"][4].at(0).get<double>() + 30;
          },
          "content/world.json: link Pakistan-India: piece PakistanIndia: lane 2: point 5 lies"},
+        {"lane cutting the bends",
+         [](nlohmann::json& w) {
+             auto& pts = Lane(w, 0, 0)["points"];
+             pts = nlohmann::json::array({pts.front(), pts.back()});
+         },
+         "content/world.json: link Pakistan-India: piece PakistanIndia: lane 1: the way from point 1 to 2 "
+         "lies"},
         {"lane driving the wrong way",
          [](nlohmann::json& w) {
              auto& pts = Lane(w, 1, 0)["points"];
