@@ -119,17 +119,24 @@ glm::vec3 PointAt(const std::vector<glm::vec3>& line, float distance) {
 }
 
 float FlatDistanceTo(const std::vector<glm::vec3>& line, const glm::vec3& point) {
-    float best = INFINITY;
+    if (line.size() == 1) return FlatLength(line.front(), point);
+    return line.empty() ? INFINITY : NearestSegment(line, point, 0, line.size()).distance;
+}
+
+Nearest NearestSegment(const std::vector<glm::vec3>& line, const glm::vec3& point, std::size_t first,
+                       std::size_t last) {
+    if (line.size() < 2) throw std::invalid_argument("nearest segment of a line without segments");
+    Nearest best{0, INFINITY};
     glm::vec2 p{point.x, point.z};
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        glm::vec2 a{line.at(i - 1).x, line.at(i - 1).z};
-        glm::vec2 b{line.at(i).x, line.at(i).z};
+    for (std::size_t i = first; i <= last && i + 1 < line.size(); ++i) {
+        glm::vec2 a{line.at(i).x, line.at(i).z};
+        glm::vec2 b{line.at(i + 1).x, line.at(i + 1).z};
         glm::vec2 ab = b - a;
         float len2 = glm::dot(ab, ab);
         float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-        best = std::min(best, glm::distance(p, a + ab * t));
+        float d = glm::distance(p, a + ab * t);
+        if (d < best.distance) best = {i, d};
     }
-    if (line.size() == 1) best = glm::distance(p, glm::vec2{line.front().x, line.front().z});
     return best;
 }
 

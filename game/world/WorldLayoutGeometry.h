@@ -30,4 +30,12 @@ glm::vec3 PointAt(const std::vector<glm::vec3>& line, float distance);
 // The flat (x, z) distance from `point` to the nearest place on `line`.
 float FlatDistanceTo(const std::vector<glm::vec3>& line, const glm::vec3& point);
 
+struct Nearest {
+    std::size_t segment = 0; // the segment from line[segment] to line[segment + 1]
+    float distance = 0;      // flat, as above
+};
+// The same, searching only segments first..last (clamped to the line); `line` needs two points.
+Nearest NearestSegment(const std::vector<glm::vec3>& line, const glm::vec3& point, std::size_t first,
+                       std::size_t last);
+
 } // namespace game::geometry

@@ -2,6 +2,7 @@
 // their lanes, and the toll plaza and check point along it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -57,12 +58,21 @@ struct PieceContext {
     float halfWidth;
 };
 
+// Lanes run along their piece, so each waypoint is looked for near the previous one (`near`) first;
+// only a point that seems off the road there is searched for along the whole piece before it is refused.
 void CheckOnRoad(const ContentEntry& lane, const PieceContext& piece, const glm::vec3& p,
-                 const std::string& what) {
-    float off = geometry::FlatDistanceTo(piece.line, p);
-    if (off > piece.halfWidth)
-        lane.Fail(fmt::format("{} lies {:.1f} m from the road's centre, off the {:.1f} m road", what, off,
-                              2 * piece.halfWidth));
+                 const std::string& what, std::optional<std::size_t>& near) {
+    constexpr std::size_t kWindow = 40;
+    geometry::Nearest found{0, INFINITY};
+    if (near)
+        found =
+            geometry::NearestSegment(piece.line, p, *near > kWindow ? *near - kWindow : 0, *near + kWindow);
+    if (found.distance > piece.halfWidth)
+        found = geometry::NearestSegment(piece.line, p, 0, piece.line.size());
+    near = found.segment;
+    if (found.distance > piece.halfWidth)
+        lane.Fail(fmt::format("{} lies {:.1f} m from the road's centre, off the {:.1f} m road", what,
+                              found.distance, 2 * piece.halfWidth));
 }
 
 WorldLane ReadLane(ContentEntry lane, const PieceContext& piece) {
@@ -72,13 +82,14 @@ WorldLane ReadLane(ContentEntry lane, const PieceContext& piece) {
         lane.Fail(fmt::format("field 'towards' is {}, not one of the link's countries", Quoted(out.towards)));
     const auto& points = lane.Array("points");
     if (points.size() < 2) lane.Fail("field 'points' needs two or more waypoints");
+    std::optional<std::size_t> near;
     for (std::size_t i = 0; i < points.size(); ++i) {
         out.points.push_back(ReadWaypoint(lane, points.at(i), i));
-        CheckOnRoad(lane, piece, out.points.back().position, fmt::format("point {}", i + 1));
+        CheckOnRoad(lane, piece, out.points.back().position, fmt::format("point {}", i + 1), near);
         // Traffic drives straight from one waypoint to the next, so the middle must be on the road too.
         if (i > 0)
             CheckOnRoad(lane, piece, 0.5f * (out.points.at(i - 1).position + out.points.at(i).position),
-                        fmt::format("the way from point {} to {}", i, i + 1));
+                        fmt::format("the way from point {} to {}", i, i + 1), near);
     }
     // A lane towards the second country starts at the piece's end nearer the first one.
     const glm::vec3& start = out.points.front().position;
@@ -117,10 +128,14 @@ WorldPiece ReadPiece(ContentEntry entry, std::size_t index, const WorldLink& lin
     return piece;
 }
 
-void CheckRoad(const ContentEntry& entry, const WorldLink& link, float& length) {
+void CheckRoad(const ContentEntry& entry, const WorldLink& link, const WorldLayout& layout, float& length) {
     auto line = geometry::CentreLine(link.points, 0, link.points.size() - 1);
     for (const auto& p : line)
         CheckBox(entry, p, "the road");
+    for (const auto& country : layout.countries)
+        if (country.name != link.first && country.name != link.second &&
+            std::any_of(line.begin(), line.end(), [&](const auto& p) { return Inside(country, p); }))
+            entry.Fail(fmt::format("road runs across {}'s ground", country.name));
     auto figures = geometry::Measure(line);
     length = figures.length;
     if (figures.length < kMinLinkLength)
@@ -166,7 +181,7 @@ WorldLink Link(const std::string& file, std::size_t index, const nlohmann::json&
         entry.Fail(fmt::format("road does not start in {}", link.first));
     if (!Inside(*second, link.points.back())) entry.Fail(fmt::format("road does not end in {}", link.second));
     float length = 0;
-    CheckRoad(entry, link, length);
+    CheckRoad(entry, link, layout, length);
     auto split =
         static_cast<std::size_t>(entry.Int("split", 1, static_cast<std::int32_t>(points.size()) - 2));
     ReadStations(entry, link, length);

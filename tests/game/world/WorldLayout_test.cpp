@@ -1,9 +1,11 @@
 // The world layout: the shipped world.json loads and meets the road rules, and broken files stop with a
 // message naming the file, the entry and the field.
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 #include "game/world/RoadNetwork.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/WorldLayoutLoader.h"
+#include "kits/traffic/PathLine.h"
 
 namespace game {
 namespace {
@@ -52,6 +55,29 @@ TEST(ShippedWorld, PiecesSplitEachRoadAndTheirLanesRunBothWays) {
                 EXPECT_GE(lane.points.size(), 10u) << piece.name;
         }
     }
+}
+
+TEST(ShippedWorld, EveryLaneFeedsATrafficPathAlongItsPieceSlowerInTheBends) {
+    for (const auto& link : Shipped().links)
+        for (const auto& piece : link.pieces) {
+            auto centre = geometry::CentreLine(link.points, piece.firstPoint, piece.lastPoint);
+            float length = geometry::Measure(centre).length;
+            for (const auto& lane : piece.lanes) {
+                kits::traffic::PathLine path(lane.points, false);
+                // Inner and outer lanes of the bends even out over a piece.
+                EXPECT_NEAR(path.Length(), length, 0.03f * length) << piece.name;
+                // The lane ends where its country is.
+                const glm::vec3& end = lane.towards == link.second ? centre.back() : centre.front();
+                EXPECT_LT(glm::distance(path.Points().back().position, end), 10.0f) << piece.name;
+                float slowest = path.Points().front().speedKmh, fastest = slowest;
+                for (const auto& p : path.Points()) {
+                    slowest = std::min(slowest, p.speedKmh);
+                    fastest = std::max(fastest, p.speedKmh);
+                }
+                EXPECT_EQ(fastest, 80) << piece.name;
+                EXPECT_LT(slowest, fastest) << piece.name; // every piece has a bend taken slower
+            }
+        }
 }
 
 TEST(ShippedWorld, CountriesLieAsOnTheMapInsideTheBox) {
@@ -131,6 +157,11 @@ TEST(WorldValidation, BrokenFilesNameFileEntryAndField) {
          "content/world.json: link Pakistan-India: road climbs at"},
         {"beyond the box", [](nlohmann::json& w) { w["links"][3]["points"][4][0] = 12500; },
          "content/world.json: link India-China: control point 5 (12500,"},
+        {"road through a third country",
+         [](nlohmann::json& w) {
+             w["links"][3]["points"][6] = nlohmann::json::array({6500, 30, -4000});
+         },
+         "content/world.json: link India-China: road runs across Pakistan's ground"},
         {"straight road",
          [](nlohmann::json& w) {
              auto& p = w["links"][0]["points"];
