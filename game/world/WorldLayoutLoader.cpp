@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "game/world/ContentError.h"
 #include "game/world/FinalPoint.h"
@@ -52,6 +55,21 @@ void ReadFinalPoints(ContentEntry& entry, WorldCountry& country) {
     if (next != country.finalPoints.size()) entry.Fail("needs both of its delivery points");
 }
 
+// The trailer waits behind the truck it is coupled to, in line with the slot's heading; anywhere else
+// the two would start inside each other or the truck would have to turn round to reach it.
+void RequireBehind(const ContentEntry& entry, const WorldSlot& slot) {
+    constexpr float kMinGap = 5, kMaxGap = 25, kMaxSkewDegrees = 10;
+    glm::vec2 back{slot.trailer.x - slot.truck.x, slot.trailer.z - slot.truck.z};
+    float heading = glm::radians(slot.heading);
+    glm::vec2 ahead{std::sin(heading), std::cos(heading)}; // clockwise from north (+z)
+    float gap = glm::length(back);
+    if (gap < kMinGap || gap > kMaxGap)
+        entry.Fail(fmt::format("trailer stands {:.1f} m from the truck, not {:.0f} to {:.0f} m", gap, kMinGap,
+                               kMaxGap));
+    if (glm::dot(-back / gap, ahead) < std::cos(glm::radians(kMaxSkewDegrees)))
+        entry.Fail(fmt::format("trailer is not behind the truck facing {:.0f} degrees", slot.heading));
+}
+
 void ReadSlots(ContentEntry& entry, WorldCountry& country) {
     const auto& slots = entry.Any("startingSlots");
     if (!slots.is_object()) entry.Fail("field 'startingSlots' must be an object");
@@ -67,6 +85,7 @@ void ReadSlots(ContentEntry& entry, WorldCountry& country) {
         slot.Finish();
         RequireInside(slot, country, s.truck, "truck");
         RequireInside(slot, country, s.trailer, "trailer");
+        RequireBehind(slot, s);
         country.slots.push_back(std::move(s));
     }
 }

@@ -12,6 +12,9 @@ namespace scenes::world {
 std::shared_ptr<engine::Mesh> RoadMesh(const game::WorldLink& link, std::size_t piece, float width) {
     const game::WorldPiece& p = link.pieces.at(piece);
     auto line = game::geometry::CentreLine(link.points, p.firstPoint, p.lastPoint);
+    // Where the road runs onto a country's ground the two would lie in one plane and flicker.
+    for (auto& point : line)
+        point.y += kRoadLift;
     auto mesh = engine::shapes::Ribbon(line, width, {0, 1, 0}, kMetresPerTextureRepeat);
     mesh->name = p.name;
     return mesh;

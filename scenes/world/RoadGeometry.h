@@ -11,6 +11,8 @@
 namespace scenes::world {
 
 inline constexpr float kMetresPerTextureRepeat = 8;
+// The road surface lies this far above its centre line, clear of the ground it meets at the gates.
+inline constexpr float kRoadLift = 0.03f;
 
 // The ribbon of piece `piece` (0 or 1) of `link`, `width` metres wide along its centre line, in world
 // space.

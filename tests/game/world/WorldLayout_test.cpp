@@ -143,6 +143,16 @@ TEST(WorldValidation, BrokenFilesNameFileEntryAndField) {
         {"slot off the ground",
          [](nlohmann::json& w) { w["countries"][2]["startingSlots"]["G1S3"]["trailer"][0] = 0; },
          "content/world.json: country Turkey: startingSlots: G1S3: trailer (0, "},
+        {"trailer in front of the truck",
+         [](nlohmann::json& w) {
+             auto& slot = w["countries"][2]["startingSlots"]["G2S1"];
+             std::swap(slot["truck"], slot["trailer"]);
+         },
+         "content/world.json: country Turkey: startingSlots: G2S1: trailer is not behind the truck facing 0 "
+         "degrees"},
+        {"trailer far from the truck",
+         [](nlohmann::json& w) { w["countries"][2]["startingSlots"]["G2S2"]["trailer"][2] = 1200; },
+         "content/world.json: country Turkey: startingSlots: G2S2: trailer stands"},
         {"misspelt piece", [](nlohmann::json& w) { w["links"][0]["pieces"][1]["name"] = "IndiaPakistn"; },
          "content/world.json: link Pakistan-India: piece 2: name 'IndiaPakistn' should be 'IndiaPakistan'"},
         {"pieces swapped",
