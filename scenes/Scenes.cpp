@@ -11,6 +11,7 @@
 #include "scenes/templates/TruckTemplates.h"
 #include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/welcome/WelcomeScene.h"
+#include "scenes/world/WorldPreviewScene.h"
 
 namespace scenes {
 namespace {
@@ -30,6 +31,7 @@ void RegisterAll(engine::Engine& engine) {
     RegisterMenuScene(engine);
     RegisterPlayModePlaceholderScene(engine);
     RegisterTestTrack(engine);
+    RegisterWorldPreview(engine);
 }
 
 std::string FirstSceneName(const engine::Engine&) {

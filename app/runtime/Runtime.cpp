@@ -29,6 +29,7 @@
 #include "game/world/ContentLoader.h"
 #include "game/world/ContentReport.h"
 #include "game/world/GameContent.h"
+#include "game/world/WorldLayoutLoader.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/CrashReporter.h"
 #include "scenes/Scenes.h"
@@ -43,7 +44,9 @@ Runtime::~Runtime() {
 
 void Runtime::loadContent() {
     if (!options_.contentDir.empty()) engine::files::AssetReader::SetContentRoot(options_.contentDir);
-    game::SetGameContent(game::LoadContent(engine::files::AssetReader::Content()));
+    game::ContentCatalogue catalogue = game::LoadContent(engine::files::AssetReader::Content());
+    catalogue.world = game::LoadWorldLayout(engine::files::AssetReader::Content());
+    game::SetGameContent(std::move(catalogue));
 }
 
 void Runtime::setUp() {

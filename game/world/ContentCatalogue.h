@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "game/world/CatalogueJob.h"
 #include "game/world/Countries.h"
 #include "game/world/TruckData.h"
 #include "game/world/UpgradeCatalogue.h"
+#include "game/world/WorldLayout.h"
 
 namespace game {
 
@@ -16,6 +19,8 @@ struct ContentCatalogue {
     std::array<std::vector<CatalogueJob>, countries::kCount> jobs; // record order
     std::vector<TruckData> trucks;
     UpgradeCatalogue upgrades;
+    // The nine countries and their links; loaded by start-up next to the rest.
+    std::optional<WorldLayout> world;
 
     // A country's jobs; nullptr for a name that is not a country.
     const std::vector<CatalogueJob>* JobsOf(std::string_view country) const;
