@@ -63,7 +63,9 @@ void PlayController::OnFrame() {
     auto* v = vehicle();
     if (!v) return;
     // Kept in step with the truck, so a start from the keyboard or the driver counts as well.
-    isEngineRunning = v->EngineRunning() || v->EngineStarting();
+    bool running = v->EngineRunning() || v->EngineStarting();
+    if (running && !isEngineRunning) Show(EngineArrowIndicator, false); // the hint has done its job
+    isEngineRunning = running;
     IndicatorSound(*v);
 }
 

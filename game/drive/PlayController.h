@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kits/vehicle/OnScreenSteeringWheel.h"
+#include "kits/vehicle/VehicleTypes.h"
 
 namespace engine {
 class AudioSource;
@@ -112,6 +113,8 @@ public:
     void Show360Hint();
     void OnPause();
     void OnResume();
+    // The stored control side and kind, applied as the driving screen opens.
+    void ApplyStoredControls();
     // The per-frame step for the indicator's tick.
     void IndicatorSound(kits::vehicle::VehicleController& vehicle);
 
@@ -138,6 +141,7 @@ private:
     void cabInterior(bool body, bool interior);
     void setBrakeLights(bool on);
     void setTrailerDamping(float damping);
+    void showSteeringControls(kits::vehicle::MobileInputKind kind);
     void showMirror(const ObjectRef& panelView, const char* truckMirror, bool on);
 };
 

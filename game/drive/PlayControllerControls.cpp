@@ -77,7 +77,9 @@ void PlayController::SetControlSides() {
 
 void PlayController::SetControlBtnsPositions() {
     std::string side = prefs().GetString("ControlSide");
-    bool tilt = kits::vehicle::VehicleSettings::Find(engine()).mobileController == MobileInputKind::Tilt;
+    MobileInputKind kind = kits::vehicle::VehicleSettings::Find(engine()).mobileController;
+    bool tilt = kind == MobileInputKind::Tilt;
+    showSteeringControls(kind);
     if (side == "Right") {
         place(Gas, kBottomLeft, kBottomLeft, {50, 50});
         place(LeftArrow, kBottomRight, kBottomRight, {-275, 50});
@@ -104,6 +106,13 @@ void PlayController::SetControlBtnsPositions() {
         steeringWheelController->Reposition();
 }
 
+// Only the steering controls of the chosen kind are on screen: the arrows and the wheel share a corner.
+void PlayController::showSteeringControls(kits::vehicle::MobileInputKind kind) {
+    for (const RectRef* arrow : {&LeftArrow, &RightArrow})
+        if (*arrow) (*arrow)->object().SetActive(kind == MobileInputKind::TouchScreen);
+    if (Steering) Steering->object().SetActive(kind == MobileInputKind::SteeringWheel);
+}
+
 void PlayController::SetVehicleControl(std::string control) {
     Click();
     if (control == "Arrows") {
@@ -119,6 +128,15 @@ void PlayController::SetVehicleControl(std::string control) {
     if (control == "Arrows" || control == "Steering" || control == "Tilt")
         prefs().SetString("SteeringControl", control);
     SetControlBtnsPositions();
+}
+
+void PlayController::ApplyStoredControls() {
+    CurrentControlSide = prefs().GetString("ControlSide") == "Left" ? 1 : 2;
+    ChangeControlSide(0);
+    std::string control = prefs().GetString("SteeringControl");
+    if (control == "Arrows") SetControlBtns(true, false, false);
+    if (control == "Steering") SetControlBtns(false, true, false);
+    if (control == "Tilt") SetControlBtns(false, false, true);
 }
 
 void PlayController::SetControlBtns(bool arrows, bool steering, bool tilt) {

@@ -355,6 +355,10 @@ TEST_F(PlayControllerTest, ControlKindLocksTheChosenButtonAndStoresIt) {
     pc->ArrowsBtn = *buttons[0];
     pc->SteeringBtn = *buttons[1];
     pc->TiltBtn = *buttons[2];
+    engine::Object& leftArrow = ui("LeftArrow");
+    engine::Object& wheel = ui("Steering");
+    pc->LeftArrow = *leftArrow.GetComponent<engine::RectTransform>();
+    pc->Steering = *wheel.GetComponent<engine::RectTransform>();
     using Kind = kits::vehicle::MobileInputKind;
     const Kind kinds[] = {Kind::TouchScreen, Kind::SteeringWheel, Kind::Tilt};
     const char* controls[] = {"Arrows", "Steering", "Tilt"};
@@ -362,6 +366,8 @@ TEST_F(PlayControllerTest, ControlKindLocksTheChosenButtonAndStoresIt) {
         pc->SetVehicleControl(controls[chosen]);
         EXPECT_EQ(settings.data.mobileController, kinds[chosen]);
         EXPECT_EQ(Prefs().GetString("SteeringControl"), controls[chosen]);
+        EXPECT_EQ(leftArrow.ActiveSelf(), chosen == 0) << controls[chosen];
+        EXPECT_EQ(wheel.ActiveSelf(), chosen == 1) << controls[chosen];
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(buttons[i]->Interactable(), i != chosen) << controls[chosen] << " " << names[i];
             EXPECT_EQ(buttons[i]->GetComponent<engine::Shadow>()->Enabled(), i == chosen);
