@@ -134,18 +134,20 @@ bool PlayController::command(const std::string& name) {
     return true;
 }
 
+// A sounding horn or weather line is left to finish: changing a playing source's clip would cut it.
 void PlayController::horn() {
     engine::AudioSource* source = HornAudioSource.get();
-    if (!source || HornClips.empty()) return;
+    if (!source || HornClips.empty() || source->IsPlaying()) return;
     int pick = engine().random().Range(0, static_cast<int>(HornClips.size()));
     source->SetClip(HornClips.at(static_cast<std::size_t>(pick)));
-    if (!source->IsPlaying()) source->Play();
+    source->Play();
 }
 
 void PlayController::weather() {
-    if (engine::AudioSource* source = WeatherAudioSource.get()) {
+    engine::AudioSource* source = WeatherAudioSource.get();
+    if (source && !source->IsPlaying()) {
         source->SetClip(GameController::PlayerGender == "Male" ? WeatherMale : WeatherFemale);
-        if (!source->IsPlaying()) source->Play();
+        source->Play();
     }
     CallLater("WeatherPopUpF", kWeatherPopUpDelay, [this] { WeatherPopUpF(); });
 }

@@ -177,6 +177,10 @@ void music(Object& panel, PlayController& pc) {
     pc.StopedBtn = *track("StopedBtn", ">", "Stop", 160);
     track("NextTrack", ">>", "NextTrack", 260);
     pc.StopedBtn->SetActive(false);
+    command(panel, pc, "Weather", "WEATHER", "Weather", {kTopLeft, kSmallButton, {100, -380}});
+    pc.WeatherAudioSource = sound(panel, "WeatherAudioSource", "WeatherMale");
+    pc.WeatherMale = engine::ClipBank::Shared().Get("WeatherMale");
+    pc.WeatherFemale = engine::ClipBank::Shared().Get("WeatherFemale");
 }
 
 void controlSelector(Object& section, PlayController& pc) {
@@ -218,6 +222,7 @@ void pausePanel(Object& canvas, PlayController& pc) {
     pc.PausePanel = pause;
     command(pause, pc, "ResumeBtn", "RESUME", "OnResume", {kBottom, {320, 90}, {-180, 80}});
     command(pause, pc, "ControlBtn", "CONTROLS", "Control", {kBottom, {320, 90}, {180, 80}});
+    command(pause, pc, "FeedbackBtn", "RATE US", "Feedback", {kBottomRight, {260, 90}, {-160, 80}});
     Object& job = Group(pause, "PauseJobDescriptionSection", {kCenter, {1200, 600}, {0, 60}});
     Label(job, "PausedTitle", "PAUSED", {kTop, {600, 90}, {0, -60}}, 56);
     pc.PauseJobDescriptionSection = job;

@@ -8,10 +8,12 @@
 #include "engine/audio/ClipBank.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Shadow.h"
 #include "game/drive/PlayController.h"
+#include "game/drive/Shake.h"
 #include "game/drive/TruckInterior.h"
 #include "game/services/AudioController.h"
 #include "kits/vehicle/ChaseCamera.h"
@@ -494,6 +496,143 @@ TEST_F(PlayControllerTest, PlayFaceOfTheMusicPanelStopsTheMusicAndStoresNo) {
     pc->PlaylistBtnClick("Stop");
     EXPECT_TRUE(active("PlayingBtn"));
     EXPECT_EQ(Prefs().GetString("IsPlayingPlaylist"), "Yes");
+}
+
+TEST_F(PlayControllerTest, HornPlaysOneOfItsClipsAndIsNotCutShort) {
+    auto& horn = source("HornAudioSource", "Horn1");
+    pc->HornAudioSource = horn;
+    pc->HornClips = {engine::ClipBank::Shared().Get("Horn2"), engine::ClipBank::Shared().Get("Horn3")};
+    pc->OnBtnClick("Horn");
+    EXPECT_TRUE(horn.IsPlaying());
+    EXPECT_TRUE(horn.Clip() == pc->HornClips.at(0) || horn.Clip() == pc->HornClips.at(1));
+    Run(0.2);
+    double at = horn.Time();
+    ASSERT_GT(at, 0);
+    pc->OnBtnClick("Horn");
+    EXPECT_GE(horn.Time(), at) << "a second press does not restart a playing horn";
+    EXPECT_TRUE(horn.IsPlaying());
+}
+
+TEST_F(PlayControllerTest, WeatherSpeaksInThePlayersVoiceAndShowsItsPanelTwoSecondsLater) {
+    for (const char* gender : {"Male", "Female"}) {
+        game::GameController::PlayerGender = gender;
+        auto& voice = source(gender, "Horn1");
+        pc->WeatherAudioSource = voice;
+        pc->WeatherMale = engine::ClipBank::Shared().Get("WeatherMale");
+        pc->WeatherFemale = engine::ClipBank::Shared().Get("WeatherFemale");
+        pc->WeatherPopUp = ui("WeatherPopUp", false);
+        pc->OnBtnClick("Weather");
+        EXPECT_TRUE(voice.IsPlaying());
+        EXPECT_EQ(voice.Clip(), std::string(gender) == "Male" ? pc->WeatherMale : pc->WeatherFemale);
+        Run(1.9);
+        EXPECT_FALSE(pc->WeatherPopUp->ActiveSelf()) << gender;
+        Run(0.2);
+        EXPECT_TRUE(pc->WeatherPopUp->ActiveSelf()) << gender;
+    }
+}
+
+TEST_F(PlayControllerTest, PauseShowsThePausePanelAfterHalfASecondAndResumeReturns) {
+    pc->PlayPanel = ui("PlayPanel");
+    pc->PausePanel = ui("PausePanel", false);
+    pc->LoadingPanel = ui("LoadingPanel", false);
+    pc->LoadingText = text("LoadingText");
+    pc->ControlSideSection = ui("ControlSideSection", false);
+    pc->PauseJobDescriptionSection = ui("PauseJobDescriptionSection");
+    pc->OnBtnClick("OnPause");
+    EXPECT_EQ(engine::TimeScale(), 0);
+    EXPECT_TRUE(active("LoadingPanel"));
+    EXPECT_FALSE(active("PlayPanel"));
+    EXPECT_EQ(pc->LoadingText->text, "PAUSING");
+    Run(0.4);
+    EXPECT_FALSE(active("PausePanel"));
+    Run(0.2);
+    EXPECT_TRUE(active("PausePanel"));
+    EXPECT_FALSE(active("LoadingPanel"));
+    pc->OnBtnClick("Control");
+    EXPECT_TRUE(active("ControlSideSection"));
+    EXPECT_FALSE(active("PauseJobDescriptionSection"));
+    pc->OnBtnClick("OnResume");
+    EXPECT_EQ(engine::TimeScale(), 1);
+    EXPECT_TRUE(active("PlayPanel"));
+    EXPECT_FALSE(active("PausePanel"));
+    EXPECT_TRUE(active("PauseJobDescriptionSection"));
+    EXPECT_FALSE(active("ControlSideSection"));
+}
+
+TEST_F(PlayControllerTest, TheHandBrakeRampsACoupledTrailerToo) {
+    engine::Object& trailer = engine.CreateObject("Trailer");
+    trailer.AddComponent<engine::BoxCollider>(glm::vec3(2, 2, 10));
+    auto& trailerBody = trailer.AddComponent<engine::Rigidbody>();
+    trailerBody.SetUseGravity(false);
+    trailerBody.SetLinearDamping(PlayController::kRestDamping);
+    pc->TrailerRigidBody = trailerBody;
+    pc->OnHandBrakeDown();
+    EXPECT_FLOAT_EQ(trailerBody.LinearDamping(), 0.05f) << "not coupled yet";
+    pc->OnHandBrakeUp();
+    pc->IsTrailerAttached = true;
+    pc->OnHandBrakeDown();
+    Run(2 * kFrame);
+    EXPECT_NEAR(trailerBody.LinearDamping(), 0.35f, 1e-5);
+    pc->OnHandBrakeUp();
+    EXPECT_FLOAT_EQ(trailerBody.LinearDamping(), 0.05f);
+}
+
+TEST_F(PlayControllerTest, GasWithTheEngineRunningClosesTheFuelPanel) {
+    pc->FuelPopUp = ui("FuelPopUp");
+    pc->EngineArrowIndicator = ui("EngineArrowIndicator", false);
+    v->RunEngineNow();
+    Run(kFrame);
+    ASSERT_TRUE(pc->isEngineRunning);
+    pc->OnGasPressedCheckIsEngineStart();
+    EXPECT_FALSE(active("FuelPopUp"));
+    EXPECT_FALSE(active("EngineArrowIndicator"));
+}
+
+TEST_F(PlayControllerTest, FeedbackOpensTheGamesStorePage) {
+    pc->OnBtnClick("Feedback");
+    EXPECT_EQ(engine::platform::Platform::Current().LastOpenedAddress(),
+              "https://play.google.com/store/apps/details?id=com.dravenko.trucksimulator");
+}
+
+TEST_F(PlayControllerTest, GearButtonsNeedAnActiveVehicle) {
+    pc->DriveText = text("DriveText");
+    engine.Destroy(v->object());
+    Run(kFrame);
+    pc->DriveText->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    pc->OnBtnClick("Drive");
+    pc->OnBtnClick("Reverse");
+    EXPECT_EQ(pc->DriveText->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(PlayControllerTest, TruckInteriorStartsWithTheBodyShown) {
+    engine::Object& bodyModel = engine.CreateObject("Body", &v->object(), false);
+    engine::Object& interior = engine.CreateObject("Interior", &v->object());
+    auto& cab = v->object().AddComponent<game::TruckInterior>();
+    cab.Body = {bodyModel};
+    cab.Interior = {interior};
+    Run(kFrame);
+    EXPECT_TRUE(bodyModel.ActiveSelf());
+    EXPECT_FALSE(interior.ActiveSelf());
+}
+
+TEST_F(PlayControllerTest, ShakePulsesTheScaleWhileShownAndSettlesWhenHidden) {
+    engine::Object& hint = ui("EngineArrowIndicator");
+    hint.AddComponent<game::Shake>();
+    bool moved = false;
+    for (int i = 0; i < 150 && !moved; ++i) {
+        Run(kFrame);
+        moved = hint.LocalScale() != glm::vec3(1);
+    }
+    EXPECT_TRUE(moved);
+    Run(1.5);
+    bool stillMoving = false;
+    for (int i = 0; i < 30 && !stillMoving; ++i) {
+        Run(kFrame);
+        stillMoving = hint.LocalScale() != glm::vec3(1);
+    }
+    EXPECT_TRUE(stillMoving) << "the pulse loops past its first second";
+    hint.SetActive(false);
+    EXPECT_EQ(hint.LocalScale(), glm::vec3(1));
 }
 
 } // namespace
