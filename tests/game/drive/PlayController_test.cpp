@@ -454,6 +454,18 @@ TEST_F(PlayControllerTest, GearButtonsSetDirectionColoursAndTheBeeper) {
     EXPECT_FALSE(beeper.IsPlaying());
 }
 
+TEST_F(PlayControllerTest, ReverseDuringAShiftPlaysTheRetrySoundAndChangesNothing) {
+    auto& retry = source("RetryAgainAudioSource", "RetryAgain");
+    pc->RetryAgainAudioSource = retry;
+    pc->ReverseText = text("ReverseText");
+    v->gearbox.ShiftTo(3);
+    ASSERT_TRUE(v->ChangingGear());
+    pc->OnBtnClick("Reverse");
+    EXPECT_TRUE(retry.IsPlaying());
+    EXPECT_EQ(v->Direction(), 1);
+    EXPECT_EQ(pc->ReverseText->color, engine::Color(1, 1, 1, 1));
+}
+
 TEST_F(PlayControllerTest, GasPedalHintsAtTheEngineOnlyWhileItIsOffAndFuelled) {
     pc->EngineArrowIndicator = ui("EngineArrowIndicator", false);
     v->fuelTank.level = 0;
