@@ -46,7 +46,7 @@ public:
     static constexpr float kMaxSpeedStepKmh = 10; // each step
     static constexpr int kCameraViews = 7;
 
-    // --- panels (Part of the driving scene's controller used here: pause and resume)
+    // --- panels (pause and resume)
     ObjectRef PlayPanel, PausePanel, LoadingPanel, ControlSideSection, PauseJobDescriptionSection, FuelPopUp;
     TextRef LoadingText;
 
