@@ -1,0 +1,148 @@
+#pragma once
+// The controller of the driving screen: pause and resume, and every on-screen control of the truck —
+// pedals, hand brake, gear, engine, lights, indicators, mirrors, horn, the control layout for left- and
+// right-handed play, the top-speed selector, the music panel and the camera views. Buttons call
+// OnBtnClick with a command or one of the dedicated operations; a field the scene leaves empty is
+// dropped, so a scene with fewer panels (the check scene, the tutorial) uses the same controller.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Clip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "kits/vehicle/OnScreenSteeringWheel.h"
+#include "kits/vehicle/VehicleTypes.h"
+
+namespace engine {
+class AudioSource;
+}
+namespace kits::vehicle {
+class VehicleController;
+class ChaseCamera;
+} // namespace kits::vehicle
+
+namespace game {
+
+class PlayController : public engine::Component {
+public:
+    using ObjectRef = engine::Ref<engine::Object>;
+    using TextRef = engine::Ref<engine::Text>;
+    using SourceRef = engine::Ref<engine::AudioSource>;
+    using RectRef = engine::Ref<engine::RectTransform>;
+    using ButtonRef = engine::Ref<engine::Button>;
+    using ClipPtr = std::shared_ptr<const engine::audio::Clip>;
+
+    static constexpr float kSquealFromKmh = 5;    // the hand brake squeals from this speed
+    static constexpr float kSquealUntilKmh = 1;   // … until the truck is down to this speed
+    static constexpr float kRestDamping = 0.05f;  // the bodies' linear damping off the hand brake
+    static constexpr int kMaxSpeedSteps = 5;      // top-speed selector: 0 … 5
+    static constexpr float kMaxSpeedStepKmh = 10; // each step
+    static constexpr int kCameraViews = 7;
+
+    // --- panels (pause and resume)
+    ObjectRef PlayPanel, PausePanel, LoadingPanel, ControlSideSection, PauseJobDescriptionSection, FuelPopUp;
+    TextRef LoadingText;
+
+    // --- control selector
+    TextRef ControlSideText;
+    ObjectRef ControlSideBg; // children "Option (1)" (left) and "Option (2)" (right)
+    ButtonRef ArrowsBtn, SteeringBtn, TiltBtn;
+    ObjectRef ArrowsSidesHolder, SteeringSidesHolder, TiltSidesHolder; // children "Left", "Right"
+    engine::Ref<kits::vehicle::OnScreenSteeringWheel> steeringWheelController;
+
+    // --- driving controls, gear, engine, brakes
+    RectRef Gas, Handbrake, LeftArrow, RightArrow, Steering;
+    TextRef DriveText, ReverseText; // ReverseText's object carries the reverse beeper
+    SourceRef RetryAgainAudioSource;
+    ObjectRef EngineArrowIndicator;
+    SourceRef TruckBrakeAudioSource;
+    ClipPtr HandBrakeClip, HandBrakePressureClip;
+
+    // --- lights, mirrors, sounds
+    ObjectRef LightOff, LightLowBeam, LightHighBeam, SideMirrorLeft, SideMirrorRight;
+    SourceRef IndicatorAudioSource;
+    std::vector<ClipPtr> HornClips;
+    SourceRef HornAudioSource, WeatherAudioSource;
+    ClipPtr WeatherMale, WeatherFemale;
+    ObjectRef WeatherPopUp;
+
+    // --- music, minimap, top speed, camera
+    ObjectRef PlayerListPopUp, PlayingBtn, StopedBtn, MiniMapBig, SpeedChangeHolder;
+    TextRef TruckMaxSpeedText, CameraNumberText;
+    engine::Ref<engine::Image> Camera360;
+
+    // --- state
+    std::int32_t CurrentControlSide = 1;
+    std::string SideMirrorState = "Off";
+    std::string LightState = "Off";
+    std::int32_t CameraNumber = 1;
+    std::int32_t MaxSpeedStep = 0;
+    std::int32_t truckshowing = 0;
+    bool isEngineRunning = false;
+    bool IsTrailerAttached = false;
+    engine::Ref<engine::Rigidbody> TrailerRigidBody;
+
+    // --- operations
+    void OnBtnClick(std::string btnname);
+    void ChangeControlSide(std::int32_t LeftOrRight);
+    void SetVehicleControl(std::string control);
+    void SetControlBtns(bool arrows, bool steering, bool tilt);
+    void SetControlSides();
+    void SetControlBtnsPositions();
+    void ChangeControlSideColor(engine::Color FirstImageColor, engine::Color SecondImageColor);
+    void OnHandBrakeDown();
+    void OnHandBrakeUp();
+    void OnGasPressedCheckIsEngineStart();
+    void ChangeTruckSpeed(std::int32_t value);
+    void ChangeCamera(std::int32_t increment);
+    void FixedCamera(std::int32_t number);
+    void PlaylistBtnClick(std::string function);
+    void MiniMapNearOrFarSwitch();
+    void WeatherPopUpF();
+    void OffCamera360icon();
+    // The chase camera's clip planes for this game, from the "CameraFar" preference.
+    static void SetUpChaseCamera(kits::vehicle::ChaseCamera& camera);
+    // Activates the 360 hint and fades it out over three seconds.
+    void Show360Hint();
+    void OnPause();
+    void OnResume();
+    // The stored control side and kind, applied as the driving screen opens.
+    void ApplyStoredControls();
+    // The per-frame step for the indicator's tick.
+    void IndicatorSound(kits::vehicle::VehicleController& vehicle);
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    engine::Routine PauseCo();
+    engine::Routine ApplyingBrakeCo();
+    engine::Routine ApplyBreakCo();
+
+    kits::vehicle::VehicleController* vehicle() const;
+    kits::vehicle::ChaseCamera* chaseCamera() const;
+    bool command(const std::string& name);
+    void lightCycle();
+    void mirrorCycle();
+    void indicator(int mode);
+    void gear(int direction);
+    void horn();
+    void weather();
+    void showMaxSpeed();
+    void showCameraNumber();
+    void applyCameraView();
+    void cabInterior(bool body, bool interior);
+    void setBrakeLights(bool on);
+    void setTrailerDamping(float damping);
+    void showSteeringControls(kits::vehicle::MobileInputKind kind);
+    void showMirror(const ObjectRef& panelView, const char* truckMirror, bool on);
+};
+
+} // namespace game

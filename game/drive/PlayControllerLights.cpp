@@ -1,0 +1,101 @@
+// The light and mirror cycles, the indicators and their tick, and the brake lights.
+#include "engine/audio/AudioSource.h"
+#include "game/drive/PlayController.h"
+#include "game/drive/PlayControllerUi.h"
+#include "kits/vehicle/VehicleController.h"
+
+namespace game {
+
+using namespace drive;
+using kits::vehicle::IndicatorMode;
+
+namespace {
+constexpr float kTickStopSeconds = 0.5f;   // the tick is silent for the dark half of each blink
+constexpr float kTickStartSeconds = 0.05f; // it starts only at the very beginning of the lit half
+constexpr float kBlinkSeconds = 1;
+} // namespace
+
+void PlayController::lightCycle() {
+    Click();
+    bool low = false, high = false;
+    if (LightState == "Off") {
+        LightState = "LowBeam";
+        low = true;
+    } else if (LightState == "LowBeam") {
+        LightState = "HighBeam";
+        high = true;
+    } else if (LightState == "HighBeam") {
+        LightState = "Off";
+    } else {
+        return;
+    }
+    Show(LightOff, !low && !high);
+    Show(LightLowBeam, low);
+    Show(LightHighBeam, high);
+    if (auto* v = vehicle()) {
+        v->lights.lowBeamOn = low;
+        v->lights.highBeamOn = high;
+    }
+}
+
+void PlayController::mirrorCycle() {
+    Click();
+    if (SideMirrorState == "Off") {
+        SideMirrorState = "Left";
+        showMirror(SideMirrorLeft, "SideMirrorLeft", true);
+    } else if (SideMirrorState == "Left") {
+        SideMirrorState = "Right";
+        showMirror(SideMirrorLeft, "SideMirrorLeft", false);
+        showMirror(SideMirrorRight, "SideMirrorRight", true);
+    } else if (SideMirrorState == "Right") {
+        SideMirrorState = "Both";
+        showMirror(SideMirrorLeft, "SideMirrorLeft", true);
+        showMirror(SideMirrorRight, "SideMirrorRight", true);
+    } else if (SideMirrorState == "Both") {
+        SideMirrorState = "Off";
+        showMirror(SideMirrorLeft, "SideMirrorLeft", false);
+        showMirror(SideMirrorRight, "SideMirrorRight", false);
+    }
+}
+
+// The panel's mirror view and the truck's mirror camera of the same side switch together.
+void PlayController::showMirror(const ObjectRef& panelView, const char* truckMirror, bool on) {
+    Show(panelView, on);
+    if (auto* v = vehicle())
+        if (engine::Object* mirror = v->object().FindChild(truckMirror)) mirror->SetActive(on);
+}
+
+void PlayController::indicator(int mode) {
+    Click();
+    auto* v = vehicle();
+    if (!v) return;
+    auto wanted = static_cast<IndicatorMode>(mode);
+    v->lights.indicatorMode = v->lights.indicatorMode == wanted ? IndicatorMode::Off : wanted;
+}
+
+void PlayController::IndicatorSound(kits::vehicle::VehicleController& v) {
+    engine::AudioSource* tick = IndicatorAudioSource.get();
+    float& timer = v.lights.indicatorTimer;
+    if (v.lights.indicatorMode == IndicatorMode::Off) {
+        timer = 0;
+        if (tick && tick->IsPlaying()) tick->Stop();
+        return;
+    }
+    if (tick) {
+        if (timer >= kTickStopSeconds) {
+            if (tick->IsPlaying()) tick->Stop();
+        } else if (!tick->IsPlaying() && timer <= kTickStartSeconds) {
+            tick->Play();
+        }
+    }
+    if (timer >= kBlinkSeconds) timer = 0;
+}
+
+void PlayController::setBrakeLights(bool on) {
+    auto* v = vehicle();
+    if (!v) return;
+    v->lights.brakeLightsOn = on;
+    if (v->lights.trailerLightsSet) v->lights.trailerBrakeLightsOn = on;
+}
+
+} // namespace game
