@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/world/GameContent.h"
+#include "scenes/drive/DriveCheckScene.h"
 #include "scenes/entry/EntryScene.h"
 #include "scenes/loading/GameLoadingScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -31,6 +32,7 @@ void RegisterAll(engine::Engine& engine) {
     RegisterMenuScene(engine);
     RegisterPlayModePlaceholderScene(engine);
     RegisterTestTrack(engine);
+    RegisterDriveCheck(engine);
     RegisterWorldPreview(engine);
 }
 
