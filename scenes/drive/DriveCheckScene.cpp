@@ -18,7 +18,7 @@
 namespace scenes {
 
 namespace {
-constexpr int kBuildIndex = 91;
+constexpr int kBuildIndex = 92;
 constexpr glm::vec3 kTruckStart{0, 1.0f, 0};
 
 void ground(engine::Engine& e) {
