@@ -7,10 +7,10 @@
 #include "scenes/loading/GameLoadingScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/PlayModePlaceholder.h"
-#include "scenes/placeholders/PlaceholderScenes.h"
 #include "scenes/templates/JobTemplates.h"
 #include "scenes/templates/TruckTemplates.h"
 #include "scenes/testtrack/TestTrackScene.h"
+#include "scenes/tutorial/TruckTutorialScene.h"
 #include "scenes/welcome/WelcomeScene.h"
 #include "scenes/world/WorldPreviewScene.h"
 
@@ -28,7 +28,7 @@ void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene(kEntryScene, 0, BuildEntry);
     engine.RegisterScene("Welcome", 1, BuildWelcome);
     engine.RegisterScene("GameLoading", 2, BuildGameLoading);
-    engine.RegisterScene("PlayTutorial", 3, BuildPlayTutorialPlaceholder);
+    engine.RegisterScene("PlayTutorial", 3, BuildTruckTutorial);
     RegisterMenuScene(engine);
     RegisterPlayModePlaceholderScene(engine);
     RegisterTestTrack(engine);
