@@ -81,6 +81,20 @@ void seatBelt(Object& play, TruckTutorial& t) {
     t.SeatBeltFastened = engine::ClipBank::Shared().Get("SeatBeltFastened");
 }
 
+// The driving panel leaves the weather report to the driving scene; the tutorial shows its own.
+void weatherPopUp(Object& play, TruckTutorial& t) {
+    Object& popUp = Card(play, "WeatherPopUp", {kCenter, {640, 260}, {0, 160}});
+    Label(popUp, "WeatherTitle", "WEATHER", {kTop, {600, 60}, {0, -45}}, 40);
+    Label(popUp, "WeatherText", "Clear skies and dry roads ahead.", {kCenter, {600, 60}, {0, 0}}, 30);
+    engine::Button& close = Button(popUp, "WeatherCloseBtn", "OK", {kBottom, {200, 70}, {0, 50}});
+    engine::Ref<Object> ref(popUp);
+    close.AddBinding("WeatherPopUp", "Close", "", [ref] {
+        if (ref) ref->SetActive(false);
+    });
+    popUp.SetActive(false);
+    t.WeatherPopUp = popUp;
+}
+
 void finishAndLoading(TruckTutorial& t) {
     Object& play = *t.PlayPanel;
     engine::Button& go = Button(play, "LetsGo", "LET'S GO", {kCenter, {420, 120}, {0, 0}});
@@ -114,6 +128,7 @@ void BuildTruckTutorial(engine::Engine& engine) {
     engine.Destroy(builder);
     truckFields(tutorial, vehicle);
     seatBelt(*tutorial.PlayPanel, tutorial);
+    weatherPopUp(*tutorial.PlayPanel, tutorial);
     finishAndLoading(tutorial);
     tutorial.TempInstructionsHolder = tutorial::BuildInstructions(canvas, walkThrough);
     owner.SetActive(true); // every field is set before the tutorial starts
