@@ -8,6 +8,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/drive/PlayController.h"
+#include "game/services/AudioController.h"
+#include "game/state/GameController.h"
 #include "game/world/GameContent.h"
 #include "kits/sky/Sky.h"
 #include "kits/vehicle/ChaseCamera.h"
@@ -116,6 +118,11 @@ void RegisterWorldTemplates(engine::Engine& engine, const game::WorldLayout& lay
 }
 
 void BuildPlayMode(engine::Engine& engine) {
+    // The game's long-lived services, for a scene opened directly; copies step aside when the entry
+    // scene's are alive.
+    engine.CreateObject("GameController")
+        .AddComponent<game::GameController>(game::GameContent().upgrades.startingGold);
+    engine.CreateObject("AudioController").AddComponent<game::AudioController>();
     EnsureVehicleTemplates(engine);
     if (!engine.HasTemplate("GamePlay/Ground")) {
         const auto& world = game::GameContent().world;
