@@ -55,11 +55,17 @@ void PlayController::placeJob() {
     if (!job) return;
     std::string slot(MemberName(job->truckAndTrailerPosition).value_or(""));
     placeTruck(slot);
-    if (auto trailer = job->GetThisJobTrailerName()) {
-        engine::Object& t = engine().Instantiate(*templates::TrailerTemplateName(*trailer), nullptr, false);
+    auto trailer = job->GetThisJobTrailerName();
+    auto path = trailer ? templates::TrailerTemplateName(*trailer) : std::nullopt;
+    if (path && engine().HasTemplate(*path)) {
+        engine::Object& t = engine().Instantiate(*path, nullptr, false);
         if (auto* cargo = t.GetComponent<CargoSetup>())
             cargo->SetUpCargo(std::string(MemberName(job->ThisJobCargo).value_or("")));
         placeTrailer(t, slot);
+    } else {
+        // Without a trailer the job cannot be coupled; the drive itself still starts.
+        engine::log::Error("PlayController: no trailer for the cargo of {} job {}",
+                           GameController::JobCountry, GameController::CountryJobNumberIndex);
     }
     if (steeringWheelController) steeringWheelController->Initialise();
     ApplyStoredControls();
