@@ -6,7 +6,7 @@
 #include "scenes/entry/EntryScene.h"
 #include "scenes/loading/GameLoadingScene.h"
 #include "scenes/menu/MenuScene.h"
-#include "scenes/menu/PlayModePlaceholder.h"
+#include "scenes/playmode/PlayModeScene.h"
 #include "scenes/templates/JobTemplates.h"
 #include "scenes/templates/TruckTemplates.h"
 #include "scenes/testtrack/TestTrackScene.h"
@@ -30,7 +30,7 @@ void RegisterAll(engine::Engine& engine) {
     engine.RegisterScene("GameLoading", 2, BuildGameLoading);
     engine.RegisterScene("PlayTutorial", 3, BuildTruckTutorial);
     RegisterMenuScene(engine);
-    RegisterPlayModePlaceholderScene(engine);
+    RegisterPlayMode(engine);
     RegisterTestTrack(engine);
     RegisterDriveCheck(engine);
     RegisterWorldPreview(engine);

@@ -15,6 +15,7 @@
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
 #include "app/driver/VehicleCommands.h"
+#include "app/runtime/JobHandOff.h"
 #include "engine/audio/openal/MakeOpenAlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetReader.h"
@@ -74,10 +75,21 @@ void Runtime::setUp() {
     engine::files::ServicesSettings::SetShared(services);
     if (options_.seed) engine_.random().Seed(*options_.seed);
     scenes::RegisterAll(engine_);
+    if (!options_.job.empty()) {
+        startJob();
+        return;
+    }
     if (options_.scene.empty())
         engine_.LoadSceneNow(scenes::FirstSceneName(engine_));
     else
         engine_.LoadSceneNow(options_.scene);
+}
+
+// Straight into the driving scene with the hand-off the menu would have written.
+void Runtime::startJob() {
+    WriteJobHandOff(options_.job, game::GameContent());
+    engine_.LoadSceneNow("PlayMode");
+    WriteTruckHandOff(game::GameContent()); // the scene brings the game controller that knows the truck
 }
 
 void Runtime::StepFrame() {

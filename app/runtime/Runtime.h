@@ -31,6 +31,7 @@ public:
 private:
     void loadContent();
     void setUp();
+    void startJob();
     int runScript();
     int runHeadless();
     int runDemo();

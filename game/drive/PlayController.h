@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "kits/vehicle/OnScreenSteeringWheel.h"
 #include "kits/vehicle/VehicleTypes.h"
@@ -121,7 +122,45 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
+    // ===== start sequence (PlayControllerStart*.cpp) =====
+    static constexpr double kStepSeconds = 0.1;    // real-time pause after each building step
+    static constexpr double kSkySettleSeconds = 5; // the loading panel stays up this long at 100
+    static constexpr double kSceneryDelay = 20;    // game seconds before the scenery is added
+
+    // Scene roots the start sequence creates, held so a restart can clear them.
+    ObjectRef GroundIns, RoadSystemInc, EnvBaseIns, CountriesIns, ToCountry, TrafficIns, Job;
+    ObjectRef MiniMapBase;
+    engine::Ref<engine::Slider> LoadingSlider;
+    std::vector<TextRef> JobTitleTexts, FromCountryTexts, ToCountryTexts, DistanceBtxCountriesText,
+        RewardAmountText, TotalCashText;
+    TextRef RefillAmountText;
+    RectRef Meter, RightSide, RightBackMirror;
+    std::vector<ObjectRef> MiniMapBigCountries;
+    std::int32_t ReFillFuelTankAmount = 100;
+    std::int32_t OnTimeBonus = 0;
+    // Set by the driving scene; the check scene and the tutorial use the controller without a job.
+    bool BuildsJob = false;
+
+    void GoToScene(std::string SceneName);
+    void IsRestarting();
+    void UpdateCash();
+    void initenv();
+    void OnCreate() override;
+
 private:
+    engine::Routine StartingCo();
+    void firstEnableSetUp();
+    void loadingBar(float value);
+    void buildWorld();
+    void placeJob();
+    void placeTruck(const std::string& slot);
+    void placeTrailer(engine::Object& trailer, const std::string& slot);
+    engine::Object* slotMarker(const std::string& slot, const char* marker) const;
+    void switchOnRoute();
+    void setSky();
+    void handOver();
+    // ===== end of start sequence =====
+
     engine::Routine PauseCo();
     engine::Routine ApplyingBrakeCo();
     engine::Routine ApplyBreakCo();
