@@ -13,12 +13,12 @@ namespace app {
 
 using game::GameController;
 
-void WriteJobHandOff(std::string_view spec, const game::ContentCatalogue& content) {
-    auto colon = spec.find(':');
-    std::string_view country = spec.substr(0, colon);
+void WriteJobHandOff(std::string_view option, const game::ContentCatalogue& content) {
+    auto colon = option.find(':');
+    std::string_view country = option.substr(0, colon);
     const auto* jobs = colon == std::string_view::npos ? nullptr : content.JobsOf(country);
-    if (!jobs) throw std::invalid_argument(fmt::format("--job needs COUNTRY:INDEX, got '{}'", spec));
-    std::string_view number = spec.substr(colon + 1);
+    if (!jobs) throw std::invalid_argument(fmt::format("--job needs COUNTRY:INDEX, got '{}'", option));
+    std::string_view number = option.substr(colon + 1);
     int index = -1;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
     if (error != std::errc{} || end != number.data() + number.size() || index < 0 ||

@@ -10,8 +10,8 @@ struct ContentCatalogue;
 namespace app {
 
 // The job's fields (country, index, title, texts, reward, destination). Throws std::invalid_argument
-// for a spec that is not a country and one of its job indexes.
-void WriteJobHandOff(std::string_view spec, const game::ContentCatalogue& content);
+// for an option that is not a country and one of its job indexes.
+void WriteJobHandOff(std::string_view option, const game::ContentCatalogue& content);
 // The current truck's fuel capacity and top speed; run once the scene's game controller exists.
 void WriteTruckHandOff(const game::ContentCatalogue& content);
 

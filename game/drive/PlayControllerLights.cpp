@@ -1,5 +1,6 @@
 // The light and mirror cycles, the indicators and their tick, and the brake lights.
 #include "engine/audio/AudioSource.h"
+#include "game/drive/Indicators.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/PlayControllerUi.h"
 #include "kits/vehicle/VehicleController.h"
@@ -8,12 +9,6 @@ namespace game {
 
 using namespace drive;
 using kits::vehicle::IndicatorMode;
-
-namespace {
-constexpr float kTickStopSeconds = 0.5f;   // the tick is silent for the dark half of each blink
-constexpr float kTickStartSeconds = 0.05f; // it starts only at the very beginning of the lit half
-constexpr float kBlinkSeconds = 1;
-} // namespace
 
 void PlayController::lightCycle() {
     Click();
@@ -67,28 +62,11 @@ void PlayController::showMirror(const ObjectRef& panelView, const char* truckMir
 
 void PlayController::indicator(int mode) {
     Click();
-    auto* v = vehicle();
-    if (!v) return;
-    auto wanted = static_cast<IndicatorMode>(mode);
-    v->lights.indicatorMode = v->lights.indicatorMode == wanted ? IndicatorMode::Off : wanted;
+    if (auto* v = vehicle()) ToggleIndicator(*v, static_cast<IndicatorMode>(mode));
 }
 
 void PlayController::IndicatorSound(kits::vehicle::VehicleController& v) {
-    engine::AudioSource* tick = IndicatorAudioSource.get();
-    float& timer = v.lights.indicatorTimer;
-    if (v.lights.indicatorMode == IndicatorMode::Off) {
-        timer = 0;
-        if (tick && tick->IsPlaying()) tick->Stop();
-        return;
-    }
-    if (tick) {
-        if (timer >= kTickStopSeconds) {
-            if (tick->IsPlaying()) tick->Stop();
-        } else if (!tick->IsPlaying() && timer <= kTickStartSeconds) {
-            tick->Play();
-        }
-    }
-    if (timer >= kBlinkSeconds) timer = 0;
+    PlayIndicatorTick(v, IndicatorAudioSource.get());
 }
 
 void PlayController::setBrakeLights(bool on) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/drive/Indicators.h"
 #include "game/drive/PlayControllerUi.h"
 #include "game/state/GameController.h"
 #include "game/tutorial/TruckTutorial.h"
@@ -16,9 +17,6 @@ using kits::vehicle::IndicatorMode;
 namespace {
 constexpr engine::Color kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1};
 constexpr double kWeatherPopUpDelay = 2;
-constexpr float kTickStopSeconds = 0.5f;   // silent for the dark half of each blink
-constexpr float kTickStartSeconds = 0.05f; // starts only at the very beginning of the lit half
-constexpr float kBlinkSeconds = 1;
 constexpr float kRampStart = 0.061f, kRampStep = 0.011f, kRampEnd = 1;
 } // namespace
 
@@ -61,27 +59,11 @@ void TruckTutorial::mirrorCycle() {
 
 void TruckTutorial::indicator(int mode) {
     Click();
-    if (!Truck) return;
-    auto wanted = static_cast<IndicatorMode>(mode);
-    Truck->lights.indicatorMode = Truck->lights.indicatorMode == wanted ? IndicatorMode::Off : wanted;
+    if (Truck) ToggleIndicator(*Truck, static_cast<IndicatorMode>(mode));
 }
 
 void TruckTutorial::indicatorTick(kits::vehicle::VehicleController& truck) {
-    engine::AudioSource* tick = IndicatorAudioSource.get();
-    float& timer = truck.lights.indicatorTimer;
-    if (truck.lights.indicatorMode == IndicatorMode::Off) {
-        timer = 0;
-        if (tick && tick->IsPlaying()) tick->Stop();
-        return;
-    }
-    if (tick) {
-        if (timer >= kTickStopSeconds) {
-            if (tick->IsPlaying()) tick->Stop();
-        } else if (!tick->IsPlaying() && timer <= kTickStartSeconds) {
-            tick->Play();
-        }
-    }
-    if (timer >= kBlinkSeconds) timer = 0;
+    PlayIndicatorTick(truck, IndicatorAudioSource.get());
 }
 
 void TruckTutorial::drive() {
