@@ -31,6 +31,11 @@ class ChaseCamera;
 
 namespace game {
 
+class PlayerTrigger;
+class TollPlazaSystem;
+class MiniMapFollower;
+class GamePlayTrucksAndTrailerHandler;
+
 class PlayController : public engine::Component {
 public:
     using ObjectRef = engine::Ref<engine::Object>;
@@ -89,6 +94,34 @@ public:
     bool isEngineRunning = false;
     bool IsTrailerAttached = false;
     engine::Ref<engine::Rigidbody> TrailerRigidBody;
+
+    // --- job run events: seat belt, fuel, check points, toll, distance cut, clear road, delivery
+    ClipPtr SeatBeltWarning, SeatBeltFastened;
+    SourceRef SeatBeltAudioSource;
+    engine::Ref<engine::Image> SeatbeltImage, FuelImage, ParkingImageObj;
+    ObjectRef FuelPopUpCloseBtn, FuelRefilledOrNot;
+    TextRef FuelRefilledOrNOtText, TotalCashText_Fuel;
+    ObjectRef PopUp, PopUpStopWarning, PopUpDone, PopUpCross;
+    TextRef PopUpMessageText;
+    SourceRef PoliceCheckPostAudioSrce;
+    ClipPtr StopAtMaleClip, StopAtFemalClip;
+    ObjectRef TollGatePopUp, TollGateTaxPaidOrNot;
+    TextRef TollGateTaxPaidOrNotText;
+    ClipPtr PayToll_Male, PayToll_Female;
+    ObjectRef CutDownDistanceBtn, CutDownDistancePopUp, CutDistanceTruckPositions, CuttingDistancePanel;
+    TextRef CuttingDistanceText;
+    ObjectRef ClearRoadBtn;
+    ObjectRef CompletePanel, FinalPoints;
+    TextRef GoldRewardedText, RecklessDeductionText, OnTimeBonusText, TotalJobGoldText;
+    std::int32_t RecklessDeduction = 0, TotalJobGold = 0, StoppedAtCheckPointReward = 0,
+                 NotStoppedAtCheckPointReward = 0;
+    bool IsSeatBeltFastened = false, IsCheckingSeatBelt = false, isgamecompleted = false,
+         IsFuelPopUpCoCalled = false;
+    // The world's trigger components and the spawner, found or wired by the scene.
+    engine::Ref<PlayerTrigger> playerTrigger;
+    engine::Ref<TollPlazaSystem> tollPlazaSystem; // the plaza the truck last entered
+    engine::Ref<MiniMapFollower> miniMapFollower;
+    engine::Ref<GamePlayTrucksAndTrailerHandler> _GamePlayTrucksAndTrailerHandler;
 
     // --- operations
     void OnBtnClick(std::string btnname);
