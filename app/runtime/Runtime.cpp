@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/driver/Autopilot.h"
 #include "app/driver/CoreCommands.h"
 #include "app/driver/GameCommands.h"
 #include "app/driver/KeyboardCommand.h"
@@ -162,6 +163,7 @@ int Runtime::runScript() {
     AddUiCommands(driver);
     AddVehicleCommands(driver);
     AddLaterCommands(driver);
+    AddAutopilotCommands(driver);
     AddPickCommand(driver);
     AddKeyboardCommand(driver);
     std::function<engine::image::Image()> capture;
