@@ -67,7 +67,11 @@ float DrivePath::Project(const glm::vec3& position, float from, float to) const 
         glm::vec2 a = Flat(points_.at(i).position), b = Flat(points_.at(i + 1).position);
         glm::vec2 ab = b - a;
         float len2 = glm::dot(ab, ab);
-        float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        // Only the part of the segment within from … to counts.
+        float span = along_.at(i + 1) - along_.at(i);
+        float lo = span > 0 ? std::clamp((from - along_.at(i)) / span, 0.0f, 1.0f) : 0.0f;
+        float hi = span > 0 ? std::clamp((to - along_.at(i)) / span, 0.0f, 1.0f) : 1.0f;
+        float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, lo, hi) : 0.0f;
         float gap = glm::distance(p, a + ab * t);
         if (gap < bestGap) {
             bestGap = gap;

@@ -74,6 +74,7 @@ bool solve(const GroundPose& from, const GroundPose& to, float radius, int side0
 
 void arc(std::vector<glm::vec2>& out, glm::vec2 centre, glm::vec2 start, int side, float turn, float radius,
          float step) {
+    if (turn * radius < 0.05f) return; // no turn to make
     int n = std::max(1, int(std::ceil(turn * radius / step)));
     glm::vec2 arm = start - centre;
     for (int k = 1; k <= n; ++k)
@@ -97,10 +98,13 @@ std::vector<glm::vec2> TurnStraightTurn(const GroundPose& from, const GroundPose
     arc(out, best.centre0, from.position, best.side0, best.turn0, radius, step);
     glm::vec2 runStart = out.back();
     glm::vec2 runEnd = best.centre1 - float(best.side1) * radius * RightOf(best.straight);
-    int n = std::max(1, int(std::ceil(best.run / step)));
-    for (int k = 1; k <= n; ++k)
-        out.push_back(glm::mix(runStart, runEnd, float(k) / float(n)));
+    if (best.run > 0.05f) {
+        int n = std::max(1, int(std::ceil(best.run / step)));
+        for (int k = 1; k <= n; ++k)
+            out.push_back(glm::mix(runStart, runEnd, float(k) / float(n)));
+    }
     arc(out, best.centre1, runEnd, best.side1, best.turn1, radius, step);
+    if (glm::distance(out.back(), to.position) > 0.05f) out.push_back(to.position);
     out.back() = to.position; // no rounding drift at the end
     return out;
 }

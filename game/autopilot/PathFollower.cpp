@@ -14,7 +14,7 @@ namespace {
 constexpr float kStandKmh = 1.5f;   // slower than this counts as standing
 constexpr float kStopMargin = 0.6f; // metres short of a stop point where the truck should stand
 constexpr float kGasGain = 0.09f;   // pedal per km/h too slow
-constexpr float kBrakeGain = 0.07f; // pedal per km/h too fast
+constexpr float kBrakeGain = 0.2f;  // pedal per km/h too fast
 constexpr float kIntegralGain = 0.03f;
 constexpr float kMaxIntegral = 0.5f;
 } // namespace
@@ -24,21 +24,23 @@ void PathFollower::Locate(const glm::vec3& position) {
     progress_ = path_->Project(position, 0, path_->Length());
 }
 
-float PathFollower::AllowedKmh(float stopAt) const {
+float PathFollower::AllowedKmh(float stopAt, float speedKmh) const {
     if (!path_ || path_->Empty()) return 0;
     auto reachable = [](float kmh, float metres, float decel) {
         float v = kmh / 3.6f;
         return std::sqrt(v * v + 2 * decel * std::max(metres, 0.0f)) * 3.6f;
     };
-    float allowed = path_->SpeedAt(progress_) * tuning_.speedFactor;
+    float from = progress_ + speedKmh / 3.6f * tuning_.previewSeconds;
+    // The stretch the truck is on holds as well as what lies ahead.
+    float allowed = std::min(path_->SpeedAt(progress_), path_->SpeedAt(from)) * tuning_.speedFactor;
     const auto& points = path_->Points();
     // Far enough ahead that anything beyond can still be met at the planned deceleration.
     float horizon = std::pow(allowed / 3.6f, 2) / (2 * tuning_.decel) + 30;
-    auto it = std::upper_bound(points.begin(), points.end(), progress_, [&](float s, const PathPoint& p) {
+    auto it = std::upper_bound(points.begin(), points.end(), from, [&](float s, const PathPoint& p) {
         return s < path_->DistanceOf(std::size_t(&p - points.data()));
     });
     for (; it != points.end(); ++it) {
-        float ahead = path_->DistanceOf(std::size_t(it - points.begin())) - progress_;
+        float ahead = path_->DistanceOf(std::size_t(it - points.begin())) - from;
         if (ahead > horizon) break;
         allowed = std::min(allowed, reachable(it->speedKmh * tuning_.speedFactor, ahead, tuning_.decel));
     }
@@ -82,7 +84,7 @@ DriveCommand PathFollower::pedals(float speedKmh, float targetKmh, float dt) {
         c.gas = std::clamp(kGasGain * error + integral_, 0.0f, 1.0f);
     } else {
         integral_ = std::max(0.0f, integral_ - dt);
-        if (error < -2.5f) c.brake = std::clamp(kBrakeGain * -error, 0.05f, 1.0f);
+        if (error < -1.5f) c.brake = std::clamp(kBrakeGain * (-error - 1.0f), 0.05f, 1.0f);
     }
     return c;
 }
@@ -91,7 +93,7 @@ DriveCommand PathFollower::Step(const TruckState& truck, float dt, float stopAt,
     if (!path_ || path_->Empty()) return pedals(truck.speedKmh, 0, dt);
     progress_ = path_->Project(truck.reference, progress_ - 2, progress_ + tuning_.catchUp);
     offset_ = path_->OffsetAt(truck.reference, progress_);
-    float target = std::min({AllowedKmh(stopAt), capKmh, truck.topKmh - 2});
+    float target = std::min({AllowedKmh(stopAt, truck.speedKmh), capKmh, truck.topKmh - 2});
     if (offset_ > tuning_.offPathMetres) target = std::min(target, tuning_.offPathSlowKmh);
     DriveCommand c = pedals(truck.speedKmh, std::max(target, 0.0f), dt);
     c.steer = steering(truck);

@@ -22,6 +22,7 @@ struct FollowerTuning {
     float offPathSlowKmh = 20; // top speed while far off the path
     float offPathMetres = 4;
     float catchUp = 40; // metres ahead searched for the truck's place each step
+    float previewSeconds = 1.2f; // speeds ahead are read this far ahead, for the pedals' lag
 };
 
 // The truck as the follower sees it each step.
@@ -56,7 +57,7 @@ public:
     DriveCommand Step(const TruckState& truck, float dt, float stopAt = kNoStop, float capKmh = kNoStop);
 
     // The speed allowed now: the path's speeds ahead, reachable with the planned deceleration.
-    float AllowedKmh(float stopAt) const;
+    float AllowedKmh(float stopAt, float speedKmh = 0) const;
     FollowerTuning& Tuning() { return tuning_; }
     const FollowerTuning& Tuning() const { return tuning_; }
 
