@@ -16,6 +16,7 @@
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
 #include "app/driver/VehicleCommands.h"
+#include "app/runtime/Demo.h"
 #include "app/runtime/JobHandOff.h"
 #include "engine/audio/openal/MakeOpenAlBackend.h"
 #include "engine/core/Log.h"
@@ -76,6 +77,10 @@ void Runtime::setUp() {
     engine::files::ServicesSettings::SetShared(services);
     if (options_.seed) engine_.random().Seed(*options_.seed);
     scenes::RegisterAll(engine_);
+    if (options_.demo && !window_) {
+        options_.job = PickDemoJob(options_.job, dataDir, game::GameContent());
+        frameSeconds_ = kDemoFrameSeconds;
+    }
     if (!options_.job.empty()) {
         startJob();
         return;
@@ -97,7 +102,7 @@ void Runtime::StepFrame() {
     if (window_)
         window_->StepFrame(engine_, Driver::kFrameSeconds);
     else
-        engine_.Frame(Driver::kFrameSeconds);
+        engine_.Frame(frameSeconds_);
     ++frames_;
 }
 
@@ -117,6 +122,7 @@ int Runtime::Run() {
         std::cout << game::ContentReport(game::GameContent()).dump(2) << "\n";
         return 0;
     }
+    if (options_.demo) options_.headless = true; // the demo drives on the virtual clock
     if (!options_.headless) {
         std::string why;
         window_ = WindowedRuntime::Open(options_, why);
@@ -185,14 +191,10 @@ int Runtime::runHeadless() {
 }
 
 int Runtime::runDemo() {
-    // The game plays by itself for a while and reports what it did.
-    constexpr double kDemoSeconds = 10;
-    while (!QuitRequested() && engine_.clock().RealTime() < kDemoSeconds)
-        StepFrame();
-    std::cout << fmt::format("demo: ran scene '{}' for {:.0f} s of game time\n", engine_.SceneName(),
-                             engine_.clock().GameTime());
+    int code = RunDemo(
+        engine_, options_.job, [this] { StepFrame(); }, std::cout, std::cerr);
     if (!options_.stats) printStats();
-    return 0;
+    return code;
 }
 
 void Runtime::printStats() const {

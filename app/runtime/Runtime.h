@@ -48,6 +48,7 @@ private:
     // Null headless; the window's drawing renderer otherwise.
     std::unique_ptr<engine::Renderer> renderer_;
     long frames_ = 0;
+    double frameSeconds_ = Driver::kFrameSeconds; // headless frame length (the demo's is longer)
     std::chrono::steady_clock::time_point started_;
 };
 

@@ -21,7 +21,7 @@ struct FollowerTuning {
     float speedFactor = 1;     // of the path's speeds (less with a trailer)
     float offPathSlowKmh = 20; // top speed while far off the path
     float offPathMetres = 4;
-    float catchUp = 40; // metres ahead searched for the truck's place each step
+    float catchUp = 40;          // metres ahead searched for the truck's place each step
     float previewSeconds = 1.2f; // speeds ahead are read this far ahead, for the pedals' lag
 };
 

@@ -50,7 +50,8 @@ DrivePath pathOf(const std::vector<glm::vec2>& line, float kmh) {
 }
 
 // Drives `seconds`; returns the largest offset from the path seen after `settle` seconds.
-float drive(SimTruck& truck, PathFollower& f, float seconds, float settle = 0, float stopAt = PathFollower::kNoStop) {
+float drive(SimTruck& truck, PathFollower& f, float seconds, float settle = 0,
+            float stopAt = PathFollower::kNoStop) {
     float worst = 0;
     for (float t = 0; t < seconds; t += kDt) {
         truck.Apply(f.Step(truck.State(), kDt, stopAt));

@@ -48,7 +48,8 @@ TEST(RoutePlan, RunsFromTheSlotOutOfTheCountryAlongBothPiecesToTheFinalPoint) {
     EXPECT_EQ(plan.trailerKingpin, pakistan->slots.at(0).trailer);
     EXPECT_EQ(plan.path.Points().front().position, pakistan->slots.at(0).truck);
     EXPECT_EQ(plan.path.Points().back().position, india->finalPoints.at(1).position);
-    EXPECT_EQ(sectionNames(plan), (std::vector<std::string>{"Pakistan", "PakistanIndia", "IndiaPakistan", "India"}));
+    EXPECT_EQ(sectionNames(plan),
+              (std::vector<std::string>{"Pakistan", "PakistanIndia", "IndiaPakistan", "India"}));
     // Pulls straight out of the slot, the way the truck faces, before it turns.
     EXPECT_GT(glm::dot(plan.path.DirectionAt(10), glm::vec2(0, 1)), 0.99f);
     EXPECT_LT(largestGap(plan.path), 55);
@@ -147,9 +148,10 @@ TEST(RoutePlan, SaysWhatTheWorldLacks) {
         RouteRequest request;
         const char* says;
     };
-    for (const Bad& b : {Bad{{"Pakistan", "India", "G9S9", "IndiaFinalPoint1"}, "no starting slot 'G9S9'"},
-                         Bad{{"Pakistan", "India", "G1S1", "EgyptFinalPoint1"}, "no final point 'EgyptFinalPoint1'"},
-                         Bad{{"Atlantis", "India", "G1S1", "IndiaFinalPoint1"}, "no route from Atlantis"}}) {
+    for (const Bad& b :
+         {Bad{{"Pakistan", "India", "G9S9", "IndiaFinalPoint1"}, "no starting slot 'G9S9'"},
+          Bad{{"Pakistan", "India", "G1S1", "EgyptFinalPoint1"}, "no final point 'EgyptFinalPoint1'"},
+          Bad{{"Atlantis", "India", "G1S1", "IndiaFinalPoint1"}, "no route from Atlantis"}}) {
         try {
             PlanRoute(world(), b.request);
             ADD_FAILURE() << "planned " << b.request.from << " to " << b.request.to;
