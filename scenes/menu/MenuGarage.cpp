@@ -221,7 +221,6 @@ void slotTabs(UI& ui, engine::Object& panel, engine::Object& upgrade,
     }
 }
 
-
 // --- the eagle companion
 
 template <typename Arg>
@@ -258,8 +257,8 @@ void eaglePanel(MenuBuild& b, engine::Object& garage) {
                                     "EagleOnOff", &game::EagleManager::EagleOnOff, true, "true");
     eagles.EagleOffBtn = eagleButton(unlocked, "EagleOffBtn", "OFF", {kBottom, {240, 90}, {140, 60}}, eagles,
                                      "EagleOnOff", &game::EagleManager::EagleOnOff, false, "false");
-    eagleButton(card, "EagleCloseBtn", "CLOSE", {kTopRight, {160, 70}, {-100, -50}}, eagles, "EaglePopUpOnOff",
-                &game::EagleManager::EaglePopUpOnOff, false, "false");
+    eagleButton(card, "EagleCloseBtn", "CLOSE", {kTopRight, {160, 70}, {-100, -50}}, eagles,
+                "EaglePopUpOnOff", &game::EagleManager::EaglePopUpOnOff, false, "false");
 
     engine::Object& result = Notice(b.canvas, "EagleAdRewardedOrNotPanel");
     eagles.EagleAdRewardedOrNotPanel = result;
