@@ -51,7 +51,7 @@ public:
     static constexpr float kCollisionKmh = 8;      // impacts slower than this are bumps, not collisions
     static constexpr double kStuckSeconds = 45;    // game seconds without progress before giving up
     static constexpr float kStuckProgress = 2;     // metres that count as progress
-    static constexpr float kTollStandOff = 14;     // metres short of the plaza where the truck waits
+    static constexpr float kTollStandOff = 6;      // metres short of the plaza where the truck waits
     static constexpr double kBarrierSeconds = 2.5; // after paying, the barrier lifts
 
     // Puts an autopilot on the scene's player truck (or returns the one already there) and starts it.
