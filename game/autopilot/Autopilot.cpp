@@ -110,7 +110,7 @@ Autopilot& Autopilot::TakeOver(engine::Engine& engine) {
         a->phase_ = Phase::Starting;
         a->message_.clear();
         a->plan_.reset();
-        a->collisions_ = 0;
+        a->watchdog_ = {};
         a->SetEnabled(true);
         a->OnStart();
         return *a;
@@ -187,7 +187,7 @@ void Autopilot::plan() {
     tuning.speedFactor = trailer_ ? kTrailerSpeedShare : 1.0f;
     follower_ = PathFollower(&plan_->path, tuning);
     follower_.Locate(truckState().reference);
-    progressMark_ = follower_.Progress();
+    watchdog_.Restart(follower_.Progress());
     nextStop_ = 0;
     while (nextStop_ + 1 < plan_->stops.size() && plan_->stops.at(nextStop_).at < follower_.Progress() - 5)
         ++nextStop_;
@@ -258,15 +258,12 @@ std::string Autopilot::whereNow() const {
 void Autopilot::OnCollision(const engine::Collision& collision) {
     if (Finished() || phase_ == Phase::Parked) return;
     if (!collision.collider || IsPartOf(collision.collider->object(), &object())) return;
-    if (glm::length(collision.relativeVelocity) * 3.6f < kCollisionKmh) return;
-    double t = now(engine());
-    if (t - lastCollision_ < 1.0) return; // one hit, however many contacts it makes
-    lastCollision_ = t;
-    ++collisions_;
-    engine::log::Warning("autopilot: collision {} with '{}' at {:.0f} km/h", collisions_,
-                         collision.collider->object().Name(), glm::length(collision.relativeVelocity) * 3.6f);
-    if (collisions_ >= kMaxCollisions)
-        giveUp(fmt::format("{} collisions, the last with '{}' at {}", collisions_,
+    float kmh = glm::length(collision.relativeVelocity) * 3.6f;
+    if (!watchdog_.Collision(now(engine()), kmh)) return;
+    engine::log::Warning("autopilot: collision {} with '{}' at {:.0f} km/h", watchdog_.Collisions(),
+                         collision.collider->object().Name(), kmh);
+    if (watchdog_.TooManyCollisions())
+        giveUp(fmt::format("{} collisions, the last with '{}' at {}", watchdog_.Collisions(),
                            collision.collider->object().Name(), whereNow()));
 }
 
@@ -365,8 +362,7 @@ void Autopilot::couple(float dt) {
         selectDirection(1);
         if (plan_) {
             follower_.Locate(truckState().reference);
-            progressMark_ = follower_.Progress();
-            noProgressSeconds_ = 0;
+            watchdog_.Restart(follower_.Progress());
             phase_ = Phase::Driving;
         } else {
             phase_ = Phase::Holding;
@@ -475,12 +471,8 @@ void Autopilot::drive(float dt) {
         stopSeconds_ = 0;
         return;
     }
-    if (follower_.Progress() - progressMark_ >= kStuckProgress) {
-        progressMark_ = follower_.Progress();
-        noProgressSeconds_ = 0;
-    } else if ((noProgressSeconds_ += dt) > kStuckSeconds) {
-        giveUp(fmt::format("stuck: no progress for {:.0f} s at {}", kStuckSeconds, whereNow()));
-    }
+    if (auto stuck = watchdog_.Progress(follower_.Progress(), dt, true))
+        giveUp(fmt::format("{} at {}", *stuck, whereNow()));
 }
 
 void Autopilot::atStop(float dt) {
@@ -517,8 +509,7 @@ void Autopilot::atStop(float dt) {
         ++nextStop_;
         paidAt_ = -1;
         creeping_ = false;
-        noProgressSeconds_ = 0;
-        progressMark_ = follower_.Progress();
+        watchdog_.Restart(follower_.Progress());
         phase_ = Phase::Driving;
     }
 }

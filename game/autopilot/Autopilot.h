@@ -15,6 +15,7 @@
 #include "game/autopilot/PathFollower.h"
 #include "game/autopilot/RoutePlan.h"
 #include "game/autopilot/StreamWatch.h"
+#include "game/autopilot/Watchdog.h"
 
 namespace kits::vehicle {
 class VehicleController;
@@ -47,10 +48,6 @@ struct CompleteRows {
 
 class Autopilot : public engine::Component {
 public:
-    static constexpr int kMaxCollisions = 5;       // counted hits before giving up
-    static constexpr float kCollisionKmh = 8;      // impacts slower than this are bumps, not collisions
-    static constexpr double kStuckSeconds = 45;    // game seconds without progress before giving up
-    static constexpr float kStuckProgress = 2;     // metres that count as progress
     static constexpr float kTollStandOff = 6;      // metres short of the plaza where the truck waits
     static constexpr double kBarrierSeconds = 2.5; // after paying, the barrier lifts
 
@@ -64,7 +61,7 @@ public:
     const std::string& Message() const { return message_; }
     float Odometer() const { return odometer_; } // metres driven while the autopilot had the truck
     double DrivingSeconds() const { return seconds_; }
-    int Collisions() const { return collisions_; }
+    int Collisions() const { return watchdog_.Collisions(); }
     const RoutePlan* Plan() const { return plan_ ? &*plan_ : nullptr; }
     float Progress() const { return follower_.Progress(); }
     const StreamCounts& Streams() const { return streams_.Counts(); }
@@ -109,18 +106,15 @@ private:
     double stopSeconds_ = 0; // time standing at the current stop
     double paidAt_ = -1;     // game time the toll was paid, −1 before
     bool creeping_ = false;  // edging forward to find the toll booth
-    double noProgressSeconds_ = 0;
-    float progressMark_ = 0;
     float odometer_ = 0;
     double seconds_ = 0;
-    int collisions_ = 0;
-    double lastCollision_ = -10;
     int tollsPaid_ = 0, refuels_ = 0, inspections_ = 0;
     std::optional<glm::vec3> lastPosition_;
     double coupledAt_ = -1;
     double lastPress_ = -1e9; // game time of the last button press
     int streamTick_ = 0;
     StreamWatch streams_;
+    Watchdog watchdog_;
     std::optional<CompleteRows> complete_;
     engine::Ref<TrailerScript> trailer_;
 };
