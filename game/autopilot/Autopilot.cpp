@@ -57,7 +57,7 @@ const char* PhaseName(Phase phase) {
 namespace {
 using kits::vehicle::VehicleController;
 
-constexpr float kTollGold = 25;            // gold a toll costs
+constexpr int kTollGold = 25;              // gold a toll costs
 constexpr float kCoupleKmh = 3.5f;         // backing onto the trailer
 constexpr double kCoupleSeconds = 90;      // the most a coupling may take
 constexpr double kSettleSeconds = 1.0;     // standing after the coupling before pulling away
@@ -70,7 +70,8 @@ constexpr double kTollWaitSeconds = 4;     // for the toll panel before edging o
 constexpr float kCreepKmh = 6;
 constexpr float kCreepBeyond = 12;     // metres past the plaza point edged through at most
 constexpr double kPressEvery = 0.5;    // seconds between presses of one button
-constexpr int kStreamSampleSteps = 25; // physics steps between looks at the streamed world
+constexpr int kStreamSampleSteps = 50; // physics steps between looks at the streamed world
+constexpr int kTrafficLookSteps = 5;   // physics steps between looks at the traffic ahead
 constexpr float kObstacleRange = 70;   // metres ahead looked at for traffic
 constexpr float kOwnHalfWidth = 1.4f;
 constexpr float kFollowGap = 9; // metres kept to what is ahead when standing
@@ -134,7 +135,9 @@ VehicleController* Autopilot::vehicle() const {
 }
 
 PlayController* Autopilot::controller() const {
-    return engine().FindComponent<PlayController>();
+    // Searching the scene is costly; the controller lives as long as the scene.
+    if (!controller_) controller_ = engine().FindComponent<PlayController>();
+    return controller_.get();
 }
 
 bool Autopilot::panelShown(const engine::Ref<engine::Object>& panel) const {
@@ -404,7 +407,8 @@ void Autopilot::couple(float dt) {
 }
 
 float Autopilot::obstacleCap(const TruckState& truck) const {
-    auto* registry = engine().FindComponent<kits::traffic::TrafficObstacles>();
+    if (!obstacles_) obstacles_ = engine().FindComponent<kits::traffic::TrafficObstacles>();
+    kits::traffic::TrafficObstacles* registry = obstacles_.get();
     if (!registry || !plan_) return PathFollower::kNoStop;
     const DrivePath& path = plan_->path;
     float here = follower_.Progress();
@@ -459,7 +463,11 @@ void Autopilot::drive(float dt) {
             }
         }
     }
-    cap = std::min(cap, obstacleCap(truck));
+    if (trafficTick_-- <= 0) {
+        trafficTick_ = kTrafficLookSteps - 1;
+        trafficCap_ = obstacleCap(truck);
+    }
+    cap = std::min(cap, trafficCap_);
     DriveCommand c = follower_.Step(truck, dt, stopAt, cap);
     setInputs(c.gas, c.brake, c.steer);
     if (follower_.Offset() > kOffPathGiveUp) {
@@ -520,11 +528,14 @@ void Autopilot::reactToPanels() {
     if (!pc || !v) return;
     double t = now(engine());
     if (t - lastPress_ < kPressEvery) return;
-    GameController* game = GameController::Live();
-    int gold = game ? game->GetTotalCash() : 0;
+    // The gold is read from the record, so only when a panel asks for it.
+    auto gold = [] {
+        GameController* game = GameController::Live();
+        return game ? game->GetTotalCash() : 0;
+    };
     if (panelShown(pc->TollGatePopUp) && paidAt_ < 0) {
-        if (gold < kTollGold) {
-            giveUp(fmt::format("not enough gold for the toll: {} gold, {} needed", gold, int(kTollGold)));
+        if (int have = gold(); have < kTollGold) {
+            giveUp(fmt::format("not enough gold for the toll: {} gold, {} needed", have, kTollGold));
             return;
         }
         if (PressCommand(engine(), "TollGateTaxGold")) {
@@ -537,14 +548,15 @@ void Autopilot::reactToPanels() {
     }
     if (panelShown(pc->FuelPopUp)) {
         bool full = v->fuelTank.level >= v->fuelTank.capacity - 0.5f;
-        if (!full && gold >= pc->ReFillFuelTankAmount) {
+        int have = full ? 0 : gold();
+        if (!full && have >= pc->ReFillFuelTankAmount) {
             if (PressCommand(engine(), "RefillFuelTank")) {
                 lastPress_ = t;
                 ++refuels_;
                 engine::log::Info("autopilot: filled the tank at {}", whereNow());
             }
         } else if (v->fuelTank.Empty()) {
-            giveUp(fmt::format("the tank is empty and {} gold does not pay the {} a refill costs", gold,
+            giveUp(fmt::format("the tank is empty and {} gold does not pay the {} a refill costs", have,
                                pc->ReFillFuelTankAmount));
         } else if (PressCommand(engine(), "CloseFuelPopUp")) {
             lastPress_ = t;

@@ -20,6 +20,9 @@
 namespace kits::vehicle {
 class VehicleController;
 }
+namespace kits::traffic {
+class TrafficObstacles;
+}
 
 namespace game {
 class PlayController;
@@ -117,6 +120,10 @@ private:
     Watchdog watchdog_;
     std::optional<CompleteRows> complete_;
     engine::Ref<TrailerScript> trailer_;
+    mutable engine::Ref<PlayController> controller_;
+    mutable engine::Ref<kits::traffic::TrafficObstacles> obstacles_;
+    int trafficTick_ = 0;
+    float trafficCap_ = PathFollower::kNoStop;
 };
 
 } // namespace game::autopilot
