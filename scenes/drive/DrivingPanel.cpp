@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipBank.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/KeyShortcuts.h"
 #include "engine/ui/Shadow.h"
 #include "game/drive/DrivingControlsLayout.h"
@@ -257,6 +258,9 @@ void loadingPanel(Object& canvas, PlayController& pc) {
 
 Object& BuildDrivingPanel(engine::Engine& engine, PlayController& controller) {
     Object& canvas = Canvas(engine, "DrivingCanvas");
+    // The controls sit along every edge of the screen: the whole layout stays on it whatever the
+    // window's shape, a wider or taller one only adding room between them.
+    canvas.GetComponent<engine::Canvas>()->screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
     // The play panel is a transparent layer over the road.
     Object& play = engine.CreateObject("PlayPanel", &canvas);
     play.AddComponent<engine::RectTransform>().Stretch();

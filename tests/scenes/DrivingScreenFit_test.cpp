@@ -35,8 +35,11 @@ struct Screen {
     const char* name;
     glm::vec2 pixels;
 };
-// The layout's own size, a common window and a narrow, squarer one.
-const Screen kScreens[] = {{"1920x1080", {1920, 1080}}, {"1280x720", {1280, 720}}, {"1024x768", {1024, 768}}};
+// The layout's own size, a common window, a narrow, squarer one and a long phone screen.
+const Screen kScreens[] = {{"1920x1080", {1920, 1080}},
+                           {"1280x720", {1280, 720}},
+                           {"1024x768", {1024, 768}},
+                           {"2400x1080", {2400, 1080}}};
 const char* const kSides[] = {"Left", "Right"};
 const char* const kKinds[] = {"Arrows", "Steering", "Tilt"};
 
