@@ -20,6 +20,7 @@
 #include "scenes/layout/Layout.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
+#include "scenes/world/Minimap.h"
 #include "scenes/world/RoadGeometry.h"
 
 namespace scenes {
@@ -141,6 +142,7 @@ void BuildPlayMode(engine::Engine& engine) {
     BuildDrivingPanel(engine, controller);
     controller.PlayPanel->SetActive(false);
     loadingDetails(controller);
+    BuildMiniMap(engine, controller);
     holder.SetActive(true);
 }
 
