@@ -57,6 +57,7 @@ const char* PhaseName(Phase phase) {
 namespace {
 using kits::vehicle::VehicleController;
 
+constexpr float kTopUpBelow = 0.5f;        // a passing station fills a tank below this share
 constexpr int kTollGold = 25;              // gold a toll costs
 constexpr float kCoupleKmh = 3.5f;         // backing onto the trailer
 constexpr double kCoupleSeconds = 90;      // the most a coupling may take
@@ -288,7 +289,15 @@ void Autopilot::OnPhysicsStep() {
         streams_.Sample(engine(), &object());
     }
     watchDelivery();
-    if (phase_ == Phase::Delivered || phase_ == Phase::GaveUp) {
+    if (phase_ == Phase::GaveUp) {
+        // Brought to a stand, the truck is the player's again.
+        if (v->Speed() < 1.0f)
+            v->ClearHeldInputs();
+        else
+            hold(1);
+        return;
+    }
+    if (phase_ == Phase::Delivered) {
         hold(1);
         return;
     }
@@ -547,9 +556,13 @@ void Autopilot::reactToPanels() {
         return;
     }
     if (panelShown(pc->FuelPopUp)) {
+        // A station the route only passes by is no reason to pay for a few litres.
         bool full = v->fuelTank.level >= v->fuelTank.capacity - 0.5f;
-        int have = full ? 0 : gold();
-        if (!full && have >= pc->ReFillFuelTankAmount) {
+        bool wanted = v->fuelTank.Empty() || v->fuelTank.level < kTopUpBelow * v->fuelTank.capacity ||
+                      (plan_ && nextStop_ < plan_->stops.size() &&
+                       plan_->stops.at(nextStop_).kind == StopKind::FuelStation);
+        int have = full || !wanted ? 0 : gold();
+        if (!full && wanted && have >= pc->ReFillFuelTankAmount) {
             if (PressCommand(engine(), "RefillFuelTank")) {
                 lastPress_ = t;
                 ++refuels_;
