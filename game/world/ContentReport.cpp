@@ -1,6 +1,7 @@
 #include "game/world/ContentReport.h"
 
 #include "game/world/Distances.h"
+#include "game/world/RoadNetwork.h"
 #include "game/world/TrailerTable.h"
 
 namespace game {
@@ -90,6 +91,37 @@ json Upgrades(const UpgradeCatalogue& upgrades) {
             {"startingGold", upgrades.startingGold}};
 }
 
+// The minimap's pieces and close-ups of a route ("minimapPieces", "closeups") are added here once the
+// minimap is part of the game; until then a route reports its roads and traffic only.
+void AddMinimapRoute(json& /*route*/, std::string_view /*from*/, std::string_view /*to*/) {}
+
+bool HasPiece(const WorldLayout& world, const std::string& name) {
+    for (const auto& link : world.links)
+        for (const auto& piece : link.pieces)
+            if (piece.name == name) return !piece.lanes.empty();
+    return false;
+}
+
+// For every ordered pair: the roads switched on for its jobs, as the world has them, and the traffic
+// routes among them (one for each link piece with lanes).
+json Routes(const WorldLayout& world) {
+    json routes = json::object();
+    for (auto from : countries::kRecordOrder)
+        for (auto to : countries::kRecordOrder) {
+            if (from == to) continue;
+            json roads = json::array(), traffic = json::array();
+            for (const auto& name : roads::RouteNames(from, to)) {
+                bool piece = HasPiece(world, name);
+                if (piece || world.Country(name)) roads.push_back(name);
+                if (piece) traffic.push_back(name);
+            }
+            json route{{"roads", std::move(roads)}, {"traffic", std::move(traffic)}};
+            AddMinimapRoute(route, from, to);
+            routes[std::string(from) + "To" + std::string(to)] = std::move(route);
+        }
+    return routes;
+}
+
 json DistanceTexts() {
     json distances = json::object();
     for (const auto& entry : Distances::All())
@@ -99,12 +131,14 @@ json DistanceTexts() {
 } // namespace
 
 json ContentReport(const ContentCatalogue& catalogue) {
-    return {{"countries", countries::kRecordOrder},
-            {"cargos", Cargos()},
-            {"jobs", Jobs(catalogue)},
-            {"trucks", Trucks(catalogue.trucks)},
-            {"upgrades", Upgrades(catalogue.upgrades)},
-            {"distances", DistanceTexts()}};
+    json report{{"countries", countries::kRecordOrder},
+                {"cargos", Cargos()},
+                {"jobs", Jobs(catalogue)},
+                {"trucks", Trucks(catalogue.trucks)},
+                {"upgrades", Upgrades(catalogue.upgrades)},
+                {"distances", DistanceTexts()}};
+    if (catalogue.world) report["routes"] = Routes(*catalogue.world);
+    return report;
 }
 
 } // namespace game

@@ -71,7 +71,7 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
         for (std::size_t i = 0; i < g.link->pieces.size(); ++i) {
             const std::string& name = g.link->pieces.at(i).name;
             Object& piece = e.CreateObject(name, &root, false);
-            Object& road = e.CreateObject("Road", &piece, false);
+            Object& road = e.CreateObject("Carriageway", &piece, false);
             Object& surface = e.CreateObject("Surface", &road);
             const auto& mesh =
                 world.Mesh(name, [&] { return RoadMesh(*g.link, i, world.layout.roadWidth); });

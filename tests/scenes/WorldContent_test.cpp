@@ -184,8 +184,8 @@ TEST_F(WorldContent, EveryLinkHasItsStationsOnTheRightPiecesAndCheckPointsInDriv
     Object& road = load("GamePlay/Road");
     for (const auto& link : Layout().links) {
         auto line = game::geometry::CentreLine(link.points, 0, link.points.size() - 1);
-        Object& first = *road.FindChild(link.pieces.at(0).name + "/Road");
-        Object& second = *road.FindChild(link.pieces.at(1).name + "/Road");
+        Object& first = *road.FindChild(link.pieces.at(0).name + "/Carriageway");
+        Object& second = *road.FindChild(link.pieces.at(1).name + "/Carriageway");
         std::string label = link.first + "-" + link.second;
         auto count = [&](const char* name) {
             int n = 0;

@@ -1,0 +1,33 @@
+// The routes of --content-report: for every ordered pair of countries the roads its jobs switch on
+// and the traffic routes among them, as the loaded world has them; without a world, no routes.
+#include <gtest/gtest.h>
+
+#include "game/world/ContentLoader.h"
+#include "game/world/ContentReport.h"
+#include "game/world/WorldLayoutLoader.h"
+
+namespace game {
+namespace {
+
+TEST(RouteReport, EveryOrderedPairListsItsRoadsAndTraffic) {
+    auto catalogue = LoadContent(engine::files::AssetReader::Content());
+    EXPECT_FALSE(ContentReport(catalogue).contains("routes"));
+    catalogue.world = LoadWorldLayout(engine::files::AssetReader::Content());
+    auto routes = nlohmann::json::parse(ContentReport(catalogue).dump())["routes"];
+    ASSERT_EQ(routes.size(), 72u);
+    EXPECT_EQ(routes["PakistanToIndia"]["roads"],
+              (nlohmann::json{"Pakistan", "India", "PakistanIndia", "IndiaPakistan"}));
+    EXPECT_EQ(routes["PakistanToIndia"]["traffic"], (nlohmann::json{"PakistanIndia", "IndiaPakistan"}));
+    EXPECT_EQ(routes["EuropeToPakistan"]["roads"].size(), 10u);
+    EXPECT_EQ(routes["EuropeToPakistan"]["traffic"].size(), 8u);
+    EXPECT_EQ(routes["RussiaToPakistan"]["traffic"],
+              (nlohmann::json{"RussiaChina", "ChinaRussia", "ChinaPakistan", "PakistanChina"}));
+    // A piece the world lost is not reported as a road to drive.
+    auto& link = catalogue.world->links.front();
+    link.pieces.at(0).name = "Elsewhere";
+    routes = ContentReport(catalogue)["routes"];
+    EXPECT_EQ(routes["PakistanToIndia"]["roads"], (nlohmann::json{"Pakistan", "India", "IndiaPakistan"}));
+}
+
+} // namespace
+} // namespace game
