@@ -11,6 +11,7 @@
 #include "game/world/triggers/SecurityGate.h"
 #include "game/world/triggers/TollPlazaSystem.h"
 #include "scenes/templates/TruckTemplatesParts.h"
+#include "scenes/world/WorldLayers.h"
 
 namespace scenes::world {
 
@@ -49,6 +50,7 @@ Object& onRoad(Object& road, const std::string& name, const RoadSpot& spot) {
 }
 
 void trigger(Object& o, glm::vec3 size) {
+    o.SetLayer(kWorldVolumeLayer);
     o.AddComponent<engine::BoxCollider>(glm::vec3(size.x, kVolumeBelow + kVolumeAbove, size.z),
                                         glm::vec3(0, (kVolumeAbove - kVolumeBelow) / 2, 0))
         .SetTrigger(true);

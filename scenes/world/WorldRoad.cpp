@@ -7,6 +7,7 @@
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/RoadFeatures.h"
 #include "scenes/world/RoadGeometry.h"
+#include "scenes/world/WorldLayers.h"
 #include "scenes/world/WorldShared.h"
 
 namespace scenes::world {
@@ -58,6 +59,7 @@ void pieceFeatures(Object& road, const LinkGeometry& g, std::size_t piece, float
 }
 
 Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
+    UseWorldLayers(e);
     Object& root = e.CreateObject("Road", parent);
     auto& activation = root.AddComponent<game::RoadActivation>();
     for (const auto& c : world.layout.countries) {
@@ -73,6 +75,7 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
             Object& piece = e.CreateObject(name, &root, false);
             Object& road = e.CreateObject("Carriageway", &piece, false);
             Object& surface = e.CreateObject("Surface", &road);
+            surface.SetLayer(kGroundLayer);
             const auto& mesh =
                 world.Mesh(name, [&] { return RoadMesh(*g.link, i, world.layout.roadWidth); });
             surface.AddComponent<engine::MeshRenderer>(mesh, asphalt());

@@ -12,6 +12,7 @@
 #include "game/world/WorldLayoutGeometry.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/RoadGeometry.h"
+#include "scenes/world/WorldLayers.h"
 #include "scenes/world/WorldShared.h"
 
 namespace scenes {
@@ -103,6 +104,7 @@ void welcome(Object& root, const WorldShared& world) {
     for (const auto& c : world.layout.countries) {
         Object& volume = root.Owner().CreateObject(c.name, &greeter);
         volume.SetTag("Welcome");
+        volume.SetLayer(kWorldVolumeLayer);
         for (const LinkGeometry& g : world.links) {
             bool first = g.link->first == c.name;
             if (!first && g.link->second != c.name) continue;
@@ -116,6 +118,7 @@ void welcome(Object& root, const WorldShared& world) {
 }
 
 Object& ground(engine::Engine& e, Object* parent, const WorldShared& world) {
+    UseWorldLayers(e);
     Object& root = e.CreateObject("Ground", parent);
     for (const auto& c : world.layout.countries)
         countryGround(root, world, c);

@@ -9,12 +9,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/world/WorldLayoutGeometry.h"
+#include "scenes/world/WorldLayers.h"
 
 namespace scenes::world {
 
 engine::Object& Volume(engine::Object& parent, const VolumeSpec& spec) {
     engine::Object& volume = parent.Owner().CreateObject(spec.name, &parent, spec.active);
     volume.SetTag(spec.tag);
+    volume.SetLayer(spec.layer);
     volume.SetPosition(spec.at);
     volume.SetEuler({0, spec.yaw, 0});
     if (spec.carried) {
@@ -31,6 +33,7 @@ VolumeSpec TallVolume(std::string name, std::string tag, glm::vec3 ground, float
     VolumeSpec spec{std::move(name), std::move(tag), ground};
     spec.size = {across, kVolumeBelow + above, along};
     spec.centre = {0, (above - kVolumeBelow) / 2, 0};
+    spec.layer = kWorldVolumeLayer;
     return spec;
 }
 

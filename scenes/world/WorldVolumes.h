@@ -25,10 +25,12 @@ struct VolumeSpec {
     float yaw = 0;         // degrees clockwise from north
     bool active = true;
     bool carried = false; // on a kinematic body of its own, so it meets the volumes it stands in
+    int layer = 0;        // the default layer: met by the truck's body
 };
 
 engine::Object& Volume(engine::Object& parent, const VolumeSpec& spec);
-// A box reaching from kVolumeBelow under `ground` to `above` over it, `across` by `along` metres.
+// A box reaching from kVolumeBelow under `ground` to `above` over it, `across` by `along` metres, on
+// the layer the truck's follower meets.
 VolumeSpec TallVolume(std::string name, std::string tag, glm::vec3 ground, float across, float along,
                       float above = kVolumeAbove);
 
