@@ -3,6 +3,7 @@
 #include "game/world/Distances.h"
 #include "game/world/RoadNetwork.h"
 #include "game/world/TrailerTable.h"
+#include "game/world/WorldLayoutGeometry.h"
 
 namespace game {
 
@@ -122,6 +123,21 @@ json Routes(const WorldLayout& world) {
     return routes;
 }
 
+// Each link's road as driven: its length, its bends, its steepest grade and its tightest bend.
+json LinkFigures(const WorldLayout& world) {
+    json links = json::array();
+    for (const auto& link : world.links) {
+        auto figures = geometry::Measure(geometry::CentreLine(link.points, 0, link.points.size() - 1));
+        links.push_back({{"countries", {link.first, link.second}},
+                         {"pieces", {link.pieces.at(0).name, link.pieces.at(1).name}},
+                         {"length", figures.length},
+                         {"curves", figures.curves},
+                         {"maxGrade", figures.maxGrade},
+                         {"minRadius", figures.minRadius}});
+    }
+    return links;
+}
+
 json DistanceTexts() {
     json distances = json::object();
     for (const auto& entry : Distances::All())
@@ -137,7 +153,10 @@ json ContentReport(const ContentCatalogue& catalogue) {
                 {"trucks", Trucks(catalogue.trucks)},
                 {"upgrades", Upgrades(catalogue.upgrades)},
                 {"distances", DistanceTexts()}};
-    if (catalogue.world) report["routes"] = Routes(*catalogue.world);
+    if (catalogue.world) {
+        report["routes"] = Routes(*catalogue.world);
+        report["links"] = LinkFigures(*catalogue.world);
+    }
     return report;
 }
 

@@ -22,6 +22,13 @@ TEST(RouteReport, EveryOrderedPairListsItsRoadsAndTraffic) {
     EXPECT_EQ(routes["EuropeToPakistan"]["traffic"].size(), 8u);
     EXPECT_EQ(routes["RussiaToPakistan"]["traffic"],
               (nlohmann::json{"RussiaChina", "ChinaRussia", "ChinaPakistan", "PakistanChina"}));
+    auto links = ContentReport(catalogue)["links"];
+    ASSERT_EQ(links.size(), 12u);
+    for (const auto& l : links) {
+        EXPECT_GE(l["length"].get<float>(), 3000) << l["countries"];
+        EXPECT_GE(l["curves"].get<int>(), 4);
+        EXPECT_LE(l["maxGrade"].get<float>(), 0.05f);
+    }
     // A piece the world lost is not reported as a road to drive.
     auto& link = catalogue.world->links.front();
     link.pieces.at(0).name = "Elsewhere";
