@@ -127,8 +127,26 @@ void WorldDriveFrame(benchmark::State& state) {
     }
 }
 
+// The scenery root the start sequence adds twenty seconds in, and a country's scenery as the truck
+// enters it (both after their meshes were made once).
+void WorldSceneryRoot(benchmark::State& state) {
+    World world;
+    world.Register();
+    world.engine.Destroy(world.engine.Instantiate("GamePlay/EnvBase"));
+    world.engine.Destroy(world.engine.Instantiate("GamePlay/ChinaCountry"));
+    for (auto _ : state) {
+        world.engine.Instantiate("GamePlay/EnvBase");
+        world.engine.Instantiate("GamePlay/ChinaCountry");
+        world.engine.Frame(0.021);
+        state.PauseTiming();
+        world.Leave();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(WorldSceneryRoot)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorldDriveFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WorldBuildFresh, PakistanToIndia, "Pakistan", "India")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WorldBuildFresh, PakistanToEurope, "Pakistan", "Europe")->Unit(benchmark::kMillisecond);
