@@ -4,6 +4,7 @@
 #include "game/world/RoadNetwork.h"
 #include "game/world/TrailerTable.h"
 #include "game/world/WorldLayoutGeometry.h"
+#include "game/world/minimap/MiniMapRoute.h"
 
 namespace game {
 
@@ -92,9 +93,15 @@ json Upgrades(const UpgradeCatalogue& upgrades) {
             {"startingGold", upgrades.startingGold}};
 }
 
-// The minimap's pieces and close-ups of a route ("minimapPieces", "closeups") are added here once the
-// minimap is part of the game; until then a route reports its roads and traffic only.
-void AddMinimapRoute(json& /*route*/, std::string_view /*from*/, std::string_view /*to*/) {}
+// The minimap's pieces of a route and the close-up shown in each interchange on it.
+void AddMinimapRoute(json& route, std::string_view from, std::string_view to) {
+    auto names = minimap::RoutePieces(from, to);
+    json closeups = json::object();
+    for (const auto& closeup : names.closeups)
+        closeups[closeup.interchange] = closeup.direction;
+    route["minimapPieces"] = std::move(names.pieces);
+    route["closeups"] = std::move(closeups);
+}
 
 bool HasPiece(const WorldLayout& world, const std::string& name) {
     for (const auto& link : world.links)

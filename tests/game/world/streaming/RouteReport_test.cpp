@@ -1,5 +1,6 @@
 // The routes of --content-report: for every ordered pair of countries the roads its jobs switch on
-// and the traffic routes among them, as the loaded world has them; without a world, no routes.
+// and the traffic routes among them, as the loaded world has them, with the minimap's pieces and
+// close-ups; without a world, no routes.
 #include <gtest/gtest.h>
 
 #include "game/world/ContentLoader.h"
@@ -20,6 +21,10 @@ TEST(RouteReport, EveryOrderedPairListsItsRoadsAndTraffic) {
     EXPECT_EQ(routes["PakistanToIndia"]["traffic"], (nlohmann::json{"PakistanIndia", "IndiaPakistan"}));
     EXPECT_EQ(routes["EuropeToPakistan"]["roads"].size(), 10u);
     EXPECT_EQ(routes["EuropeToPakistan"]["traffic"].size(), 8u);
+    // The minimap's share, as the minimap itself names it.
+    EXPECT_EQ(routes["PakistanToIndia"]["closeups"],
+              (nlohmann::json{{"Inter_Pakistan", "PakistanToIndia"}, {"Inter_India", "PakistanToIndia"}}));
+    EXPECT_FALSE(routes["PakistanToIndia"]["minimapPieces"].empty());
     EXPECT_EQ(routes["RussiaToPakistan"]["traffic"],
               (nlohmann::json{"RussiaChina", "ChinaRussia", "ChinaPakistan", "PakistanChina"}));
     auto links = ContentReport(catalogue)["links"];
