@@ -146,11 +146,13 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
         return clip;
     };
     for (float side : {-1.0f, 1.0f}) {
-        // Each arm reaches into the road from its post and stands upright while no train comes.
-        Object& barrier = Node(crossing, side < 0 ? "BarrierLeft" : "BarrierRight", {side * (half + 1), 1.1f, side * 6});
+        // Each arm closes the half of the road whose traffic comes towards the rails on its side, and
+        // stands upright while no train comes.
+        glm::vec3 post{side * (half + 1), 1.1f, -side * 6};
+        Object& barrier = Node(crossing, side < 0 ? "BarrierLeft" : "BarrierRight", post);
         barrier.SetLocalEuler({0, 0, -side * 90});
-        Block(barrier, "Arm", {-side * half, 0, 0}, {roadWidth, 0.2f, 0.2f}, l.boom);
-        blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", {side * (half + 1), 2.6f, side * 6}, l.crossingLamp,
+        Block(barrier, "Arm", {-side * (half / 2 + 1), 0, 0}, {half + 1, 0.2f, 0.2f}, l.boom);
+        blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", post + glm::vec3(0, 1.5f, 0), l.crossingLamp,
                      {0.2f, 0.05f, 0.05f, 1});
         animation.AddClip(barrier, armKeys(-side * 90));
     }
