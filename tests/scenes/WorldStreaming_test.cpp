@@ -1,7 +1,8 @@
 // A drive along a link with the truck's two follower volumes, through the real physics: the start
 // country's scenery goes once the truck has left its ground and the next country's arrives at its
 // border, road works and roadside trees show only near the truck, and the route's traffic sleeps
-// until the truck's traffic volume reaches it and is removed once it falls behind.
+// until the truck's traffic volume reaches it and is removed once it falls behind; a toll plaza asks
+// once.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -11,11 +12,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/WorldLayoutLoader.h"
+#include "game/drive/PlayController.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "game/world/streaming/RoadConstructionToggle.h"
 #include "game/world/streaming/TrafficActivation.h"
 #include "game/world/triggers/FollowPlayer.h"
 #include "game/world/triggers/PlayerTrigger.h"
+#include "game/world/triggers/TollPlazaSystem.h"
 #include "kits/traffic/CarDriver.h"
 #include "kits/traffic/TrafficPath.h"
 #include "scenes/world/TruckFollowers.h"
@@ -146,6 +149,37 @@ TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
     EXPECT_EQ(engine.FindAny("PakistanCountry"), nullptr);
     // The cars the truck passed were removed, not kept.
     EXPECT_LT(census().cars, start.cars / 2) << "of " << start.cars;
+}
+
+TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) {
+    Object& holder = engine.CreateObject("PlayController");
+    auto& pc = holder.AddComponent<game::PlayController>();
+    pc.TollGatePopUp = engine.CreateObject("TollGatePopUp", nullptr, false);
+    auto run = [&](double seconds) {
+        for (double t = 0; t < seconds; t += kFrame)
+            engine.Frame(kFrame);
+    };
+    const float plazaAt = link->tollPlaza;
+    placeAt(plazaAt - 100);
+    run(0.5);
+    for (float d = plazaAt - 100; d <= plazaAt; d += 2)
+        placeAt(d);
+    run(1.1);
+    EXPECT_TRUE(pc.TollGatePopUp->ActiveSelf());
+    ASSERT_TRUE(pc.tollPlazaSystem);
+    Object& barrier = *pc.tollPlazaSystem->Barrier;
+    glm::quat closed = barrier.LocalRotation();
+    pc.TollGatePopUp->SetActive(false);
+    pc.tollPlazaSystem->OnTollGateTaxPaid();
+    run(2.1);
+    glm::quat lifted = closed * glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0));
+    EXPECT_GT(std::abs(glm::dot(barrier.LocalRotation(), lifted)), 1 - 1e-5f);
+    // Out of the plaza and in again: no toll asked any more.
+    placeAt(plazaAt + 100);
+    run(0.5);
+    placeAt(plazaAt);
+    run(1.5);
+    EXPECT_FALSE(pc.TollGatePopUp->ActiveSelf());
 }
 
 } // namespace
