@@ -7,7 +7,6 @@ namespace app {
 void AddLaterCommands(Driver& driver) {
     const char* later[][2] = {
         {"pick", "pick (the gallery picker)"},
-        {"teleport", "teleport (the driving scene)"},
         {"screenshot", "screenshot (the windowed mode)"},
     };
     for (auto& [verb, what] : later)

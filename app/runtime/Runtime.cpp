@@ -16,6 +16,7 @@
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
 #include "app/driver/VehicleCommands.h"
+#include "app/driver/World.h"
 #include "app/runtime/Demo.h"
 #include "app/runtime/JobHandOff.h"
 #include "engine/audio/openal/MakeOpenAlBackend.h"
@@ -168,6 +169,7 @@ int Runtime::runScript() {
     AddGameCommands(driver);
     AddUiCommands(driver);
     AddVehicleCommands(driver);
+    AddWorldCommands(driver);
     AddLaterCommands(driver);
     AddAutopilotCommands(driver);
     AddPickCommand(driver);
