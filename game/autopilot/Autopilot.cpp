@@ -75,7 +75,14 @@ constexpr int kStreamSampleSteps = 50; // physics steps between looks at the str
 constexpr int kTrafficLookSteps = 5;   // physics steps between looks at the traffic ahead
 constexpr float kObstacleRange = 70;   // metres ahead looked at for traffic
 constexpr float kOwnHalfWidth = 1.4f;
-constexpr float kFollowGap = 9; // metres kept to what is ahead when standing
+constexpr float kFollowGap = 9;        // metres kept to what is ahead when standing
+constexpr float kPassShift = -3.5f;    // the lane to the left, the same way
+constexpr float kPassFrom = 50;        // metres: something standing this close ahead is passed
+constexpr float kPassAhead = 60;       // metres of the other lane that must be free, ahead …
+constexpr float kPassBehind = 25;      // … and behind (the trailer's length and more)
+constexpr float kPassBeyond = 30;      // metres past the standing thing before going back
+constexpr double kStandingSeconds = 2; // not moving for this long is standing
+constexpr float kPassKmh = 30;
 
 engine::Object* findTagged(engine::Object& root, std::string_view tag) {
     if (root.Tag() == tag) return &root;
@@ -415,33 +422,72 @@ void Autopilot::couple(float dt) {
     setInputs(brake > 0 ? 0 : gas, brake, steer);
 }
 
-float Autopilot::obstacleCap(const TruckState& truck) const {
+Autopilot::TrafficAhead Autopilot::lookAhead(const TruckState& truck) const {
+    TrafficAhead ahead;
     if (!obstacles_) obstacles_ = engine().FindComponent<kits::traffic::TrafficObstacles>();
     kits::traffic::TrafficObstacles* registry = obstacles_.get();
-    if (!registry || !plan_) return PathFollower::kNoStop;
+    if (!registry || !plan_) return ahead;
     const DrivePath& path = plan_->path;
     float here = follower_.Progress();
     float front = glm::distance(Flat(object().Position()), Flat(truck.reference)) + 4.0f;
-    float nearest = PathFollower::kNoStop;
+    float lane = follower_.ShiftTarget(), now = follower_.Shift();
     std::vector<glm::vec3> spheres;
     for (const auto& placed : registry->Places()) {
         const auto* obstacle = placed.obstacle;
         if (IsPartOf(obstacle->object(), &object())) continue;
-        glm::vec2 rel = Flat(placed.centre) - Flat(truck.reference);
-        if (glm::length(rel) > kObstacleRange + placed.bound) continue;
-        if (glm::dot(rel, truck.forward) < 0) continue;
+        if (glm::length(Flat(placed.centre) - Flat(truck.reference)) >
+            kObstacleRange + kPassBehind + placed.bound)
+            continue;
         spheres.clear();
         obstacle->Spheres(spheres);
         for (const glm::vec3& s : spheres) {
-            float at = path.Project(s, here, here + kObstacleRange);
-            if (at <= here + 0.5f || at >= here + kObstacleRange - 0.5f) continue;
-            if (path.OffsetAt(s, at) > kOwnHalfWidth + obstacle->radius + 0.3f) continue;
-            nearest = std::min(nearest, at - here - front - obstacle->radius);
+            float at = path.Project(s, here - kPassBehind, here + kObstacleRange);
+            if (at <= here - kPassBehind + 0.5f || at >= here + kObstacleRange - 0.5f) continue;
+            glm::vec2 across = Flat(s) - Flat(path.PositionAt(at));
+            float lateral = glm::dot(across, RightOf(path.DirectionAt(at)));
+            float reach = kOwnHalfWidth + obstacle->radius + 0.3f;
+            float gap = at - here - front - obstacle->radius;
+            if (at > here + 0.5f && std::fabs(lateral - lane) < reach && gap < ahead.gap) {
+                ahead.gap = gap;
+                ahead.at = at;
+            }
+            if (at > here + 0.5f && std::fabs(lateral - now) < reach)
+                ahead.gapHere = std::min(ahead.gapHere, gap);
+            if (std::fabs(lateral - kPassShift) < reach + 0.2f && at < here + kPassAhead)
+                ahead.passLaneClear = false;
+            if (std::fabs(lateral) < reach + 0.2f && at < here + kPassAhead) ahead.homeLaneClear = false;
         }
     }
-    if (nearest >= PathFollower::kNoStop) return nearest;
-    float room = std::max(nearest - kFollowGap, 0.0f);
-    return std::sqrt(2 * follower_.Tuning().stopDecel * room) * 3.6f;
+    return ahead;
+}
+
+float Autopilot::trafficCap(const TrafficAhead& ahead) const {
+    float cap = PathFollower::kNoStop;
+    if (ahead.gap < PathFollower::kNoStop)
+        cap = std::sqrt(2 * follower_.Tuning().stopDecel * std::max(ahead.gap - kFollowGap, 0.0f)) * 3.6f;
+    // Half across into the other lane, what is still in the old one may only be crept past.
+    if (follower_.Shift() != follower_.ShiftTarget() && ahead.gapHere < kFollowGap)
+        cap = std::min(cap, ahead.gapHere < 2.5f ? 0.0f : kCreepKmh);
+    return cap;
+}
+
+// Something standing in the lane is passed in the lane beside it, when that one is free.
+void Autopilot::passStanding() {
+    const TrafficAhead& a = ahead_;
+    if (a.at < PathFollower::kNoStop && std::fabs(a.at - standingAt_) < 0.3f)
+        standingFor_ += kTrafficLookSteps * engine().clock().FixedDeltaTime();
+    else
+        standingFor_ = 0;
+    standingAt_ = a.at;
+    if (follower_.ShiftTarget() == 0) {
+        if (a.gap < kPassFrom && standingFor_ > kStandingSeconds && a.passLaneClear) {
+            follower_.ShiftTo(kPassShift);
+            passUntil_ = a.at + kPassBeyond;
+            engine::log::Info("autopilot: passing something standing in the lane at {}", whereNow());
+        }
+    } else if (follower_.Progress() > passUntil_ && a.homeLaneClear) {
+        follower_.ShiftTo(0);
+    }
 }
 
 void Autopilot::drive(float dt) {
@@ -474,9 +520,11 @@ void Autopilot::drive(float dt) {
     }
     if (trafficTick_-- <= 0) {
         trafficTick_ = kTrafficLookSteps - 1;
-        trafficCap_ = obstacleCap(truck);
+        ahead_ = lookAhead(truck);
+        passStanding();
     }
-    cap = std::min(cap, trafficCap_);
+    cap = std::min(cap, trafficCap(ahead_));
+    if (follower_.ShiftTarget() != 0) cap = std::min(cap, kPassKmh);
     DriveCommand c = follower_.Step(truck, dt, stopAt, cap);
     setInputs(c.gas, c.brake, c.steer);
     if (follower_.Offset() > kOffPathGiveUp) {

@@ -97,7 +97,17 @@ private:
     bool engineRunning() const;
     void selectDirection(int direction);
     TruckState truckState() const;
-    float obstacleCap(const TruckState& truck) const;
+    // The traffic around the path: the nearest thing in the lane driven, and whether the lane to
+    // pass in (and the one to come back to) is free.
+    struct TrafficAhead {
+        float gap = PathFollower::kNoStop;     // free metres ahead of the truck's front
+        float at = PathFollower::kNoStop;      // where it is along the path
+        float gapHere = PathFollower::kNoStop; // the same in the lane the truck is still in
+        bool passLaneClear = true, homeLaneClear = true;
+    };
+    TrafficAhead lookAhead(const TruckState& truck) const;
+    float trafficCap(const TrafficAhead& ahead) const;
+    void passStanding();
     bool panelShown(const engine::Ref<engine::Object>& panel) const;
     std::string whereNow() const;
 
@@ -123,7 +133,10 @@ private:
     mutable engine::Ref<PlayController> controller_;
     mutable engine::Ref<kits::traffic::TrafficObstacles> obstacles_;
     int trafficTick_ = 0;
-    float trafficCap_ = PathFollower::kNoStop;
+    TrafficAhead ahead_;
+    float standingAt_ = PathFollower::kNoStop;
+    double standingFor_ = 0;
+    float passUntil_ = 0;
 };
 
 } // namespace game::autopilot

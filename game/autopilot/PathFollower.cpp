@@ -51,10 +51,18 @@ float PathFollower::AllowedKmh(float stopAt, float speedKmh) const {
     return allowed;
 }
 
+glm::vec3 PathFollower::placeAt(float distance, float shift) const {
+    glm::vec3 p = path_->PositionAt(distance);
+    if (shift == 0) return p;
+    glm::vec2 side = RightOf(path_->DirectionAt(distance)) * shift;
+    return p + glm::vec3(side.x, 0, side.y);
+}
+
 float PathFollower::steering(const TruckState& truck) const {
     float lookahead = std::clamp(tuning_.minLookahead + tuning_.lookaheadPerMps * truck.speedKmh / 3.6f,
                                  tuning_.minLookahead, tuning_.maxLookahead);
-    glm::vec3 target = path_->PositionAt(progress_ + lookahead);
+    // Aiming at the shifted lane a look-ahead away, the truck crosses over within that distance.
+    glm::vec3 target = placeAt(progress_ + lookahead, shiftTarget_);
     if (progress_ + lookahead > path_->Length()) {
         // Past the end, aim along the last direction so the truck runs straight into its stop.
         float over = progress_ + lookahead - path_->Length();
@@ -92,7 +100,9 @@ DriveCommand PathFollower::pedals(float speedKmh, float targetKmh, float dt) {
 DriveCommand PathFollower::Step(const TruckState& truck, float dt, float stopAt, float capKmh) {
     if (!path_ || path_->Empty()) return pedals(truck.speedKmh, 0, dt);
     progress_ = path_->Project(truck.reference, progress_ - 2, progress_ + tuning_.catchUp);
-    offset_ = path_->OffsetAt(truck.reference, progress_);
+    float move = kShiftPerMetre * std::max(truck.speedKmh / 3.6f, 0.5f) * dt;
+    shift_ += std::clamp(shiftTarget_ - shift_, -move, move);
+    offset_ = glm::distance(Flat(truck.reference), Flat(placeAt(progress_, shift_)));
     float target = std::min({AllowedKmh(stopAt, truck.speedKmh), capKmh, truck.topKmh - 2});
     if (offset_ > tuning_.offPathMetres) target = std::min(target, tuning_.offPathSlowKmh);
     DriveCommand c = pedals(truck.speedKmh, std::max(target, 0.0f), dt);

@@ -49,8 +49,15 @@ public:
     // Finds the truck's place on the whole path (when taking over somewhere along it).
     void Locate(const glm::vec3& position);
     float Progress() const { return progress_; }
-    // Flat metres between the reference point and the path at the last step.
+    // Flat metres between the reference point and the (shifted) path at the last step.
     float Offset() const { return offset_; }
+    // Drives `metres` to the right of the path (negative: left): a lane change to pass something
+    // standing in the lane. Shift() follows the truck across, about a metre for every kShiftPerMetre⁻¹
+    // metres it drives.
+    void ShiftTo(float metres) { shiftTarget_ = metres; }
+    float Shift() const { return shift_; }
+    float ShiftTarget() const { return shiftTarget_; }
+    static constexpr float kShiftPerMetre = 0.15f;
 
     // One control step of `dt` seconds; the truck stands still at `stopAt` (distance along the path),
     // and keeps below `capKmh`.
@@ -63,6 +70,7 @@ public:
 
 private:
     float steering(const TruckState& truck) const;
+    glm::vec3 placeAt(float distance, float shift) const;
     DriveCommand pedals(float speedKmh, float targetKmh, float dt);
 
     const DrivePath* path_ = nullptr;
@@ -70,6 +78,7 @@ private:
     float progress_ = 0;
     float offset_ = 0;
     float integral_ = 0;
+    float shift_ = 0, shiftTarget_ = 0;
 };
 
 } // namespace game::autopilot
