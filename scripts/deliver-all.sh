@@ -5,8 +5,9 @@
 #
 #   scripts/deliver-all.sh [DATA_DIR] [-- extra game options, e.g. --content-dir DIR]
 #
-# DATA_DIR defaults to a fresh temporary folder (kept, and named at the end). Exits non-zero when a
-# job is not delivered or the record does not show it.
+# DATA_DIR defaults to a fresh temporary folder (kept, and named at the end). Each country drives its
+# first job not yet delivered; JOBS="Russia:8 Turkey:8" names the job for some of them instead. Exits
+# non-zero when a job is not delivered or the record does not show it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,8 +34,12 @@ failed=0
 printf '%-12s %-8s %10s %10s  %s\n' country job seconds "km driven" result
 for country in "${countries[@]}"; do
     log="$data/deliver-$country.log"
+    pick=$country
+    for named in ${JOBS:-}; do
+        [[ ${named%%:*} == "$country" ]] && pick=$named
+    done
     start=$(date +%s.%N)
-    if "$build/dravenko" --demo --job "$country" --data-dir "$data" "${extra[@]}" >"$log" 2>&1; then
+    if "$build/dravenko" --demo --job "$pick" --data-dir "$data" "${extra[@]}" >"$log" 2>&1; then
         result=delivered
     else
         result="NOT DELIVERED (see $log)"
