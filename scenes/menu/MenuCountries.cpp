@@ -27,6 +27,7 @@ constexpr glm::vec2 kMapSpots[] = {{120, 40},  {240, 10},   {420, 140}, {-120, 1
                                    {300, 300}, {-260, -40}, {-60, -30}, {-420, 260}};
 
 constexpr glm::vec2 kMapSize{1440, 720};
+constexpr float kJobsMapScale = 0.7f; // the job list's map, beside the list
 
 // How the map writes a country: in capitals, "SaudiArabia" as two words.
 std::string CountryCaption(std::string_view country) {
@@ -137,7 +138,7 @@ void jobText(engine::Object& details, const char* name, std::string text, float 
 // The selected job's picture and texts are framed in orange.
 void highlight(engine::Object& o) {
     auto& outline = o.AddComponent<engine::Outline>();
-    outline.effectColor = {1, 0.6f, 0.1f, 0.45f};
+    outline.effectColor = {1, 0.6f, 0.1f, 0.16f};
     outline.effectDistance = {4, 4};
     outline.useGraphicAlpha = false;
     outline.SetEnabled(false);
@@ -168,7 +169,7 @@ void jobButton(UI& ui, engine::Object& holder, game::CountryJobsHandler& handler
 void jobList(MenuBuild& b, engine::Object& panel, std::string_view country, engine::Button& play) {
     UI& ui = b.ui;
     engine::Object& list =
-        Group(panel, fmt::format("{}JobsDetails", country), {kTopLeft, {640, 2000}, {380, -1160}}, false);
+        Group(panel, fmt::format("{}JobsDetails", country), {kTopLeft, {640, 2000}, {380, -1180}}, false);
     auto& scroll = list.AddComponent<engine::ScrollView>();
     engine::Object& holder = Group(list, "JobsButtonsHolder", {kTop, {640, 0}, {0, 0}});
     scroll.content = holder.GetComponent<engine::RectTransform>();
@@ -193,10 +194,10 @@ void BuildJobLists(MenuBuild& b) {
     UI& ui = b.ui;
     engine::Object& panel = Screen(b.canvas, "CountriesJobsPanel");
     ui.CountriesJobsPanel = panel;
-    engine::Object& map = Group(panel, "JobsMap", {kRight, kMapSize * 0.75f, {-520, 40}});
-    Picture(map, "MapPicture", {kCenter, kMapSize * 0.75f, {0, 0}}, "CountryMap");
+    engine::Object& map = Group(panel, "JobsMap", {kRight, kMapSize * kJobsMapScale, {-570, 20}});
+    Picture(map, "MapPicture", {kCenter, kMapSize * kJobsMapScale, {0, 0}}, "CountryMap");
     for (std::size_t i = 0; i < kMenuOrder.size(); ++i) {
-        auto& pin = Picture(map, std::string(kMenuOrder.at(i)), {kCenter, {64, 80}, spot(i) * 0.75f + glm::vec2(0, 40)},
+        auto& pin = Picture(map, std::string(kMenuOrder.at(i)), {kCenter, {64, 80}, spot(i) * kJobsMapScale + glm::vec2(0, 40)},
                             "MapPin");
         auto& label = Label(pin.object(), "Text", "FINISH", {kBottom, {160, 44}, {0, -22}}, 28);
         label.color = engine::colors::White;
@@ -211,7 +212,7 @@ void BuildJobLists(MenuBuild& b) {
     for (std::string_view country : kMenuOrder)
         jobList(b, panel, country, play);
     // The list runs on below the screen; the header covers the jobs scrolled up past its top.
-    engine::Object& header = Picture(panel, "Header", {kTop, {1884, 160}, {0, -98}}, {0.1f, 0.12f, 0.16f, 1}).object();
+    engine::Object& header = Picture(panel, "Header", {kTop, {1884, 150}, {0, -93}}, {0.1f, 0.12f, 0.16f, 1}).object();
     Label(header, "Title", "CHOOSE A JOB", {kCenter, {1000, 90}, {0, 0}}, 52);
     BackButton(panel, "CountriesJobsBackBtn", ui, "CountriesJobs");
 }
