@@ -8,6 +8,7 @@
 #include "engine/ui/RectCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "game/drive/Shake.h"
 #include "game/world/Countries.h"
 #include "game/world/CountryJobsHandler.h"
 #include "game/world/GameContent.h"
@@ -93,6 +94,10 @@ void jobSearch(MenuBuild& b) {
     Label(panel, "Title", "SEARCHING FOR A JOB ...", {kTop, {1000, 90}, {0, -70}}, 48);
     Picture(panel, "MapPicture", {kCenter, kMapSize, {0, 0}}, "CountryMap");
     engine::Object& search = Group(panel, "JobSearchObj", {kCenter, kMapSize, {0, 0}}, false);
+    // A lens pulses over the map while the search runs; it goes with the search when the job is found.
+    auto& lens = Picture(search, "SearchingLens", {kCenter, {180, 180}, {0, 0}}, "SearchLens");
+    lens.raycastTarget = false;
+    lens.object().AddComponent<game::Shake>().ShakeStrength = 0.15f;
     ui.JobSearchObj = search;
     auto& area = search.AddComponent<engine::PolygonCollider2D>();
     area.isTrigger = true;

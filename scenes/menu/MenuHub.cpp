@@ -167,6 +167,8 @@ void BuildNotices(MenuBuild& b) {
         *choices[i].second = UiButton(playlist.card, names[i], captions[i], {kCenter, {370, 100}, {x, -40}}, ui,
                                       "PlaylistPopUp", &UI::PlaylistPopUp, std::string(choices[i].first),
                                       choices[i].first);
+    for (auto& choice : {ui.PlaylistPopInternational, ui.PlaylistPopCountries, ui.PlaylistPopMixed})
+        ChoiceLook(*choice);
     auto& playlistClose = BackButton(playlist.card, "PlaylistPopUpCloseBtn", ui, "PlaylistPopUpClose",
                                      {kBottom, {260, 96}, {0, 70}});
     CaptionOf(playlistClose).text = "DONE";

@@ -54,13 +54,13 @@ engine::Button& pictureButton(engine::Object& parent, std::string name, Place pl
 }
 
 engine::Object& chooser(engine::Object& panel, std::string name, std::string title) {
-    auto parts = Notice(panel, std::move(name), {1260, 640});
+    auto parts = Notice(panel, std::move(name), {1260, 600});
     Label(parts.card, "Title", std::move(title), {kTop, {1000, 80}, {0, -60}}, 44);
     return parts.card;
 }
 
 glm::vec2 gridSpot(int i) {
-    return {-500.0f + float(i % 6) * 200.0f, 110.0f - float(i / 6) * 200.0f};
+    return {-500.0f + float(i % 6) * 200.0f, 80.0f - float(i / 6) * 200.0f};
 }
 
 void driverPictures(UI& ui, engine::Object& panel) {
@@ -81,7 +81,6 @@ void driverPictures(UI& ui, engine::Object& panel) {
     caption.fontSize = 30;
     caption.GetComponent<engine::RectTransform>()->Pin(kBottom, {160, 44}, {0, 30});
     Picture(gallery.object(), "Icon", {kCenter, {90, 90}, {0, 18}}, "IconGallery").raycastTarget = false;
-    logo(gallery.object(), nullptr, {140, 140});
     ui.PlayerProfilePicturesBtns.push_back(gallery);
 }
 

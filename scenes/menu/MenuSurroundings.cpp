@@ -208,6 +208,8 @@ void BuildSurroundings(MenuBuild& b) {
                                        {0.8f - 0.5f * hue, 0.2f + 0.5f * hue, 0.3f, 1}, false));
     }
     ui.IntroTruck = truckModel(world, "IntroTruck", {0.85f, 0.1f, 0.1f, 1}, false);
+    ui.IntroTruck->SetLocalPosition({0, 0.3f, 0});
+    ui.IntroTruck->SetLocalEuler({0, 35, 0});
     engine::Object& city = b.engine.CreateObject("LocalBgBuildings", &world);
     for (int set = 0; set < 3; ++set)
         ui.LocalBgBuildings.push_back(buildingSet(city, set));
