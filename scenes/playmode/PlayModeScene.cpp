@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/drive/PlayController.h"
+#include "game/garage/RoadBillboardPicture.h"
 #include "game/services/AudioController.h"
 #include "game/state/GameController.h"
 #include "game/world/GameContent.h"
@@ -19,6 +20,7 @@
 #include "scenes/layout/Layout.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
+#include "scenes/world/Minimap.h"
 #include "scenes/world/RoadGeometry.h"
 
 namespace scenes {
@@ -131,6 +133,7 @@ void BuildPlayMode(engine::Engine& engine) {
     }
     engine.CreateObject("VehicleSettings").AddComponent<kits::vehicle::VehicleSettings>();
     engine.CreateObject("Skidmarks").AddComponent<kits::vehicle::SkidMarks>();
+    engine.CreateObject("RoadBillboardPicture").AddComponent<game::RoadBillboardPicture>();
     rig(engine);
     // Wired while inactive, so the controller's start finds every reference in place.
     Object& holder = engine.CreateObject("PlayController", nullptr, false);
@@ -139,6 +142,7 @@ void BuildPlayMode(engine::Engine& engine) {
     BuildDrivingPanel(engine, controller);
     controller.PlayPanel->SetActive(false);
     loadingDetails(controller);
+    BuildMiniMap(engine, controller);
     holder.SetActive(true);
 }
 

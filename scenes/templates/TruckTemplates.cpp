@@ -11,6 +11,7 @@
 #include "game/world/ContentCatalogue.h"
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
+#include "scenes/templates/EagleModel.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 
 namespace scenes {
@@ -191,6 +192,7 @@ void bodyParts(Object& truck, const TruckFrame& f, int index, const game::Upgrad
     tyres(truck, f, upgrades.Slot("Tire"));
     upgradeHolders(truck, f, upgrades);
     fittings(truck, f);
+    AddEagle(truck);
 }
 
 Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::TruckData& data,
