@@ -104,7 +104,7 @@ void BuildHub(MenuBuild& b) {
 
 void BuildNotices(MenuBuild& b) {
     UI& ui = b.ui;
-    auto offer = Notice(b.canvas, "RewardedAdPopUp", {1100, 520});
+    auto offer = CardNotice(b.canvas, "RewardedAdPopUp", {1100, 520});
     ui.RewardedAdPopUp = offer.notice;
     Picture(offer.card, "OfferIcon", {kTop, {150, 150}, {0, -110}}, "IconFreeGold");
     Label(offer.card, "Offer", "WATCH A SHORT VIDEO FOR 25 GOLD BRICKS", {kCenter, {1000, 90}, {0, 0}}, 44);
@@ -119,14 +119,14 @@ void BuildNotices(MenuBuild& b) {
 
     // Above the other notices: it answers what the player has just done on any of them.
     engine::Object& resultCanvas = Canvas(b.engine, "ResultCanvas", 40);
-    auto result = Notice(resultCanvas, "RewardedOrNotPanel", {1100, 420});
+    auto result = CardNotice(resultCanvas, "RewardedOrNotPanel", {1100, 420});
     ui.RewardedOrNotPanel = result.notice;
     ui.RewardedOrNotPanelTitleText =
         Label(result.card, "RewardedOrNotPanelTitleText", "", {kTop, {1000, 100}, {0, -100}}, 60);
     ui.RewardedOrNotPanelDesText =
         Label(result.card, "RewardedOrNotPanelDesText", "", {kCenter, {1000, 170}, {0, -50}}, 40);
 
-    auto poor = Notice(b.canvas, "NotEnoughCurrenyObj", {1000, 420});
+    auto poor = CardNotice(b.canvas, "NotEnoughCurrenyObj", {1000, 420});
     ui.NotEnoughCurrenyObj = poor.notice;
     Picture(poor.card, "GoldIcon", {kTop, {120, 120}, {0, -90}}, "IconGold");
     ui.NotEnoughCurrencyText =
@@ -134,14 +134,14 @@ void BuildNotices(MenuBuild& b) {
     BackButton(poor.card, "NotEnoughCurrencyBackBtn", ui, "NotEnoughCurrency", {kBottom, {240, 90}, {0, 80}});
 
     // The two notices of an update come up together; the later one lies on top and is read first.
-    auto update = Notice(b.canvas, "UpdatePopUp", {1300, 520});
+    auto update = CardNotice(b.canvas, "UpdatePopUp", {1300, 520});
     ui.UpdatePopUp = update.notice;
     Label(update.card, "Title", "WHAT'S NEW", {kTop, {1000, 90}, {0, -90}}, 56).color = layout::kButtonColor;
     Label(update.card, "Text", "NINE COUNTRIES, NEW TRUCKS AND THE JOB SEARCH MAP", {kCenter, {1200, 160}, {0, 10}},
           40);
     auto& updateClose = BackButton(update.card, "UpdateCloseBtn", ui, "Update", {kBottom, {260, 96}, {0, 80}});
     CaptionOf(updateClose).text = "OK";
-    auto thanks = Notice(b.canvas, "SpecialThanksPopUp", {1300, 520});
+    auto thanks = CardNotice(b.canvas, "SpecialThanksPopUp", {1300, 520});
     ui.SpecialThanksPopUp = thanks.notice;
     Label(thanks.card, "Title", "SPECIAL THANKS", {kTop, {1000, 90}, {0, -90}}, 56).color = layout::kButtonColor;
     Label(thanks.card, "Text", "TO EVERY DRIVER WHO SENT US IDEAS", {kCenter, {1200, 160}, {0, 10}}, 40);
@@ -152,7 +152,7 @@ void BuildNotices(MenuBuild& b) {
     // Offered over the very first intro, while the front canvas is hidden; after the intro it is the
     // first of the notices.
     engine::Object& playlistCanvas = Canvas(b.engine, "PlaylistCanvas", 25);
-    auto playlist = Notice(playlistCanvas, "PlaylistPopUpObj", {1300, 560});
+    auto playlist = CardNotice(playlistCanvas, "PlaylistPopUpObj", {1300, 560});
     ui.PlaylistPopUpObj = playlist.notice;
     Picture(playlist.card, "MusicIcon", {kTop, {110, 110}, {0, -90}}, "IconMusic");
     Label(playlist.card, "Title", "WHICH MUSIC DO YOU LIKE?", {kTop, {1000, 90}, {0, -190}}, 48);

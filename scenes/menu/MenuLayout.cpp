@@ -87,7 +87,11 @@ std::shared_ptr<engine::Sprite> ContentSprite(std::string_view name, engine::Col
     return SolidSprite(std::string(name), fallback);
 }
 
-NoticeParts Notice(engine::Object& parent, std::string name, glm::vec2 cardSize) {
+engine::Object& Notice(engine::Object& parent, std::string name) {
+    return Panel(parent, std::move(name), kDimColor, false);
+}
+
+NoticeParts CardNotice(engine::Object& parent, std::string name, glm::vec2 cardSize) {
     // Light enough that notices shown together still let the screen behind them through.
     engine::Object& notice = Panel(parent, std::move(name), {0, 0, 0, 0.45f}, false);
     engine::Object& card = FramedCard(notice, "Card", {kCenter, cardSize, {0, 0}}, "PanelBg");

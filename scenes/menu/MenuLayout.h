@@ -66,12 +66,15 @@ engine::Button& BackButton(engine::Object& parent, std::string objectName, UI& u
 std::shared_ptr<engine::Sprite> ContentSprite(std::string_view name, engine::Color fallback);
 std::shared_ptr<engine::Sprite> SolidSprite(std::string name, engine::Color color, int width = 64,
                                             int height = 64);
-// A hidden full-screen notice dimming what is behind it; its content goes on the returned card.
+// A hidden full-screen notice dimming what is behind it.
+engine::Object& Notice(engine::Object& parent, std::string name);
+// The same with a framed card in the middle for its content; notices shown together stack their
+// cards, the later one on top.
 struct NoticeParts {
     engine::Object& notice;
     engine::Object& card;
 };
-NoticeParts Notice(engine::Object& parent, std::string name, glm::vec2 cardSize = {1200, 520});
+NoticeParts CardNotice(engine::Object& parent, std::string name, glm::vec2 cardSize = {1200, 520});
 // A hidden full-screen panel of the menu: the room shows dimly through, the content sits on a framed
 // sheet.
 engine::Object& Screen(engine::Object& parent, std::string name);

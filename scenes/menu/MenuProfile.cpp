@@ -54,7 +54,7 @@ engine::Button& pictureButton(engine::Object& parent, std::string name, Place pl
 }
 
 engine::Object& chooser(engine::Object& panel, std::string name, std::string title) {
-    auto parts = Notice(panel, std::move(name), {1260, 600});
+    auto parts = CardNotice(panel, std::move(name), {1260, 600});
     Label(parts.card, "Title", std::move(title), {kTop, {1000, 80}, {0, -60}}, 44);
     return parts.card;
 }

@@ -53,7 +53,7 @@ game::ExitGameHandler& BuildExitConfirmation(engine::Object& canvas, engine::Obj
     auto& handler =
         canvas.Owner().CreateObject("ExitGameHandler", &canvas).AddComponent<game::ExitGameHandler>();
 
-    auto [exitPanel, card] = menu::Notice(canvas, "ExitPanel", {1000, 520});
+    auto [exitPanel, card] = menu::CardNotice(canvas, "ExitPanel", {1000, 520});
     Label(card, "Title", "EXIT GAME?", {kTop, {900, 100}, {0, -70}}, 60);
     Label(card, "Line1", "Do you really want to leave the road?", {kCenter, {900, 60}, {0, -10}});
     Picture(card, "Icon", {kTop, {110, 110}, {0, -200}}, "IconQuit");
