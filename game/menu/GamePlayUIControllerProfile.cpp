@@ -230,7 +230,8 @@ void GamePlayUIController::OnProfileCancel() {
     if (PlayerGenderTemp == "Male" || PlayerGenderTemp == "Female") {
         bool male = PlayerGenderTemp == "Male";
         if (MaleBtn) menu::SetChildActive(engine::Ref<engine::Object>(&MaleBtn->object()), "Image", male);
-        if (FemaleBtn) menu::SetChildActive(engine::Ref<engine::Object>(&FemaleBtn->object()), "Image", !male);
+        if (FemaleBtn)
+            menu::SetChildActive(engine::Ref<engine::Object>(&FemaleBtn->object()), "Image", !male);
     }
     ProfileState("NotEditable");
     Show(EditProfile, true);

@@ -104,7 +104,8 @@ void jobSearch(MenuBuild& b) {
     area.points = {{-600, -300}, {600, -300}, {600, 300}, {-600, 300}};
     auto& searcher = search.AddComponent<game::JobSearch>();
     for (std::size_t i = 0; i < kMenuOrder.size(); ++i) {
-        auto& pin = Picture(search, std::string(kMenuOrder.at(i)), {kCenter, {110, 110}, spot(i)}, "SearchLens");
+        auto& pin =
+            Picture(search, std::string(kMenuOrder.at(i)), {kCenter, {110, 110}, spot(i)}, "SearchLens");
         pin.object().AddComponent<engine::RectCollider2D>();
         pin.object().SetActive(false);
         searcher.Countries.push_back(pin.object());
@@ -137,7 +138,8 @@ void BuildCountries(MenuBuild& b) {
 namespace {
 
 void jobText(engine::Object& details, const char* name, std::string text, float y, float size = 26) {
-    Label(details, name, std::move(text), {kTop, {420, 36}, {0, y}}, size, engine::Text::Alignment::MiddleLeft);
+    Label(details, name, std::move(text), {kTop, {420, 36}, {0, y}}, size,
+          engine::Text::Alignment::MiddleLeft);
 }
 
 // The selected job's picture and texts are framed in orange.
@@ -202,8 +204,8 @@ void BuildJobLists(MenuBuild& b) {
     engine::Object& map = Group(panel, "JobsMap", {kRight, kMapSize * kJobsMapScale, {-570, 20}});
     Picture(map, "MapPicture", {kCenter, kMapSize * kJobsMapScale, {0, 0}}, "CountryMap");
     for (std::size_t i = 0; i < kMenuOrder.size(); ++i) {
-        auto& pin = Picture(map, std::string(kMenuOrder.at(i)), {kCenter, {64, 80}, spot(i) * kJobsMapScale + glm::vec2(0, 40)},
-                            "MapPin");
+        auto& pin = Picture(map, std::string(kMenuOrder.at(i)),
+                            {kCenter, {64, 80}, spot(i) * kJobsMapScale + glm::vec2(0, 40)}, "MapPin");
         auto& label = Label(pin.object(), "Text", "FINISH", {kBottom, {160, 44}, {0, -22}}, 28);
         label.color = engine::colors::White;
         pin.object().SetActive(false);
@@ -217,7 +219,8 @@ void BuildJobLists(MenuBuild& b) {
     for (std::string_view country : kMenuOrder)
         jobList(b, panel, country, play);
     // The list runs on below the screen; the header covers the jobs scrolled up past its top.
-    engine::Object& header = Picture(panel, "Header", {kTop, {1884, 150}, {0, -93}}, {0.1f, 0.12f, 0.16f, 1}).object();
+    engine::Object& header =
+        Picture(panel, "Header", {kTop, {1884, 150}, {0, -93}}, {0.1f, 0.12f, 0.16f, 1}).object();
     Label(header, "Title", "CHOOSE A JOB", {kCenter, {1000, 90}, {0, 0}}, 52);
     BackButton(panel, "CountriesJobsBackBtn", ui, "CountriesJobs");
 }

@@ -10,14 +10,16 @@ namespace {
 
 engine::Object& badge(engine::Button& button, std::string name) {
     engine::Object& o =
-        Picture(button.object(), std::move(name), {kTopRight, {44, 44}, {-4, -4}}, "BadgeNotification").object();
+        Picture(button.object(), std::move(name), {kTopRight, {44, 44}, {-4, -4}}, "BadgeNotification")
+            .object();
     o.SetActive(false);
     return o;
 }
 
 engine::Button& iconButton(MenuBuild& b, engine::Object& parent, std::string name, std::string caption,
                            Place place, std::string_view icon, std::string operation, void (UI::*handler)()) {
-    auto& button = UiButton(parent, std::move(name), std::move(caption), place, b.ui, std::move(operation), handler);
+    auto& button =
+        UiButton(parent, std::move(name), std::move(caption), place, b.ui, std::move(operation), handler);
     ButtonIcon(button, icon);
     return button;
 }
@@ -33,10 +35,11 @@ void driverCard(MenuBuild& b, engine::Object& main) {
     ui.PlayerLogoMain = picture;
     ui.PlayerNameMain = Label(card, "PlayerNameMain", "", {kLeft, {320, 70}, {320, 18}}, 40,
                               engine::Text::Alignment::MiddleLeft);
-    Label(card, "DriverCaption", "DRIVER", {kLeft, {320, 40}, {320, -32}}, 26, engine::Text::Alignment::MiddleLeft)
+    Label(card, "DriverCaption", "DRIVER", {kLeft, {320, 40}, {320, -32}}, 26,
+          engine::Text::Alignment::MiddleLeft)
         .color = {0.65f, 0.7f, 0.78f, 1};
-    auto& profile = UiButton(card, "ProfileBtn", "", {kRight, {96, 96}, {-66, 0}}, ui, "OpenPlayerProfileFromMain",
-                             &UI::OpenPlayerProfileFromMain);
+    auto& profile = UiButton(card, "ProfileBtn", "", {kRight, {96, 96}, {-66, 0}}, ui,
+                             "OpenPlayerProfileFromMain", &UI::OpenPlayerProfileFromMain);
     Dress(profile, kSecondButton);
     ButtonIcon(profile, "IconEdit");
 }
@@ -46,10 +49,10 @@ void goldCard(MenuBuild& b, engine::Object& main) {
     UI& ui = b.ui;
     engine::Object& card = FramedCard(main, "GoldCard", {kTopRight, {560, 120}, {-310, -80}}, "PanelBg");
     Picture(card, "GoldIcon", {kLeft, {84, 84}, {62, 0}}, "IconGold");
-    b.ui.TotalCashText.push_back(
-        Label(card, "TotalCashText", "0", {kLeft, {230, 70}, {225, 0}}, 44, engine::Text::Alignment::MiddleLeft));
-    auto& free = UiButton(card, "FreeGoldBtn", "GOLD", {kRight, {180, 84}, {-102, 0}}, ui, "OpenCloseRewardedAd",
-                          &UI::OpenCloseRewardedAd, true, "true");
+    b.ui.TotalCashText.push_back(Label(card, "TotalCashText", "0", {kLeft, {230, 70}, {225, 0}}, 44,
+                                       engine::Text::Alignment::MiddleLeft));
+    auto& free = UiButton(card, "FreeGoldBtn", "GOLD", {kRight, {180, 84}, {-102, 0}}, ui,
+                          "OpenCloseRewardedAd", &UI::OpenCloseRewardedAd, true, "true");
     Dress(free, kConfirmButton);
     ButtonIcon(free, "IconFreeGold");
 }
@@ -70,12 +73,14 @@ void BuildHub(MenuBuild& b) {
     ui.TruckNoti = badge(iconButton(b, main, "GarageBtn", "GARAGE", {kBottomLeft, {330, 110}, {200, 95}},
                                     "IconGarage", "OnGarageClick", &UI::OnGarageClick),
                          "TruckNoti");
-    ui.SettingNoti = badge(iconButton(b, main, "SettingsBtn", "SETTINGS", {kBottomLeft, {330, 110}, {550, 95}},
-                                      "IconSettings", "OnSettingsClick", &UI::OnSettingsClick),
-                           "SettingNoti");
-    ui.FeedbackNoti = badge(iconButton(b, main, "FeedbackBtn", "FEEDBACK", {kBottomLeft, {330, 110}, {900, 95}},
-                                       "IconFeedback", "OnFeedbackClick", &UI::OnFeedbackClick),
-                            "FeedbackNoti");
+    ui.SettingNoti =
+        badge(iconButton(b, main, "SettingsBtn", "SETTINGS", {kBottomLeft, {330, 110}, {550, 95}},
+                         "IconSettings", "OnSettingsClick", &UI::OnSettingsClick),
+              "SettingNoti");
+    ui.FeedbackNoti =
+        badge(iconButton(b, main, "FeedbackBtn", "FEEDBACK", {kBottomLeft, {330, 110}, {900, 95}},
+                         "IconFeedback", "OnFeedbackClick", &UI::OnFeedbackClick),
+              "FeedbackNoti");
     auto& play = iconButton(b, main, "PlayBtn", "PLAY", {kBottomRight, {360, 140}, {-220, 110}}, "IconPlay",
                             "OnNextClick", &UI::OnNextClick);
     Dress(play, kConfirmButton);
@@ -94,8 +99,8 @@ void BuildHub(MenuBuild& b) {
     engine::Object& feedback = Screen(b.canvas, "FeedbackPanel");
     ui.FeedbackPanel = feedback;
     Label(feedback, "Title", "HOW DO YOU LIKE THE GAME?", {kTop, {1000, 90}, {0, -90}}, 52);
-    iconButton(b, feedback, "RateBtn", "RATE US", {kTop, {380, 110}, {-210, -220}}, "IconRate", "GiveFeedback",
-               &UI::GiveFeedback);
+    iconButton(b, feedback, "RateBtn", "RATE US", {kTop, {380, 110}, {-210, -220}}, "IconRate",
+               "GiveFeedback", &UI::GiveFeedback);
     iconButton(b, feedback, "MailBtn", "WRITE TO US", {kTop, {380, 110}, {210, -220}}, "IconMail", "OpenMail",
                &UI::OpenMail);
     BuildRequestCountryForm(feedback, {kBottom, {1400, 600}, {0, 360}});
@@ -137,13 +142,15 @@ void BuildNotices(MenuBuild& b) {
     auto update = CardNotice(b.canvas, "UpdatePopUp", {1300, 520});
     ui.UpdatePopUp = update.notice;
     Label(update.card, "Title", "WHAT'S NEW", {kTop, {1000, 90}, {0, -90}}, 56).color = layout::kButtonColor;
-    Label(update.card, "Text", "NINE COUNTRIES, NEW TRUCKS AND THE JOB SEARCH MAP", {kCenter, {1200, 160}, {0, 10}},
-          40);
-    auto& updateClose = BackButton(update.card, "UpdateCloseBtn", ui, "Update", {kBottom, {260, 96}, {0, 80}});
+    Label(update.card, "Text", "NINE COUNTRIES, NEW TRUCKS AND THE JOB SEARCH MAP",
+          {kCenter, {1200, 160}, {0, 10}}, 40);
+    auto& updateClose =
+        BackButton(update.card, "UpdateCloseBtn", ui, "Update", {kBottom, {260, 96}, {0, 80}});
     CaptionOf(updateClose).text = "OK";
     auto thanks = CardNotice(b.canvas, "SpecialThanksPopUp", {1300, 520});
     ui.SpecialThanksPopUp = thanks.notice;
-    Label(thanks.card, "Title", "SPECIAL THANKS", {kTop, {1000, 90}, {0, -90}}, 56).color = layout::kButtonColor;
+    Label(thanks.card, "Title", "SPECIAL THANKS", {kTop, {1000, 90}, {0, -90}}, 56).color =
+        layout::kButtonColor;
     Label(thanks.card, "Text", "TO EVERY DRIVER WHO SENT US IDEAS", {kCenter, {1200, 160}, {0, 10}}, 40);
     auto& thanksClose =
         BackButton(thanks.card, "SpecialThanksCloseBtn", ui, "SpecialThanks", {kBottom, {260, 96}, {0, 80}});
@@ -164,9 +171,9 @@ void BuildNotices(MenuBuild& b) {
     const char* captions[] = {"INTERNATIONAL", "COUNTRIES", "MIX"};
     float x = -400;
     for (std::size_t i = 0; i < 3; ++i, x += 400)
-        *choices[i].second = UiButton(playlist.card, names[i], captions[i], {kCenter, {370, 100}, {x, -40}}, ui,
-                                      "PlaylistPopUp", &UI::PlaylistPopUp, std::string(choices[i].first),
-                                      choices[i].first);
+        *choices[i].second =
+            UiButton(playlist.card, names[i], captions[i], {kCenter, {370, 100}, {x, -40}}, ui,
+                     "PlaylistPopUp", &UI::PlaylistPopUp, std::string(choices[i].first), choices[i].first);
     for (auto& choice : {ui.PlaylistPopInternational, ui.PlaylistPopCountries, ui.PlaylistPopMixed})
         ChoiceLook(*choice);
     auto& playlistClose = BackButton(playlist.card, "PlaylistPopUpCloseBtn", ui, "PlaylistPopUpClose",

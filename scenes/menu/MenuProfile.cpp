@@ -38,15 +38,15 @@ engine::Image& logo(engine::Object& parent, std::shared_ptr<engine::Sprite> spri
 
 // A button that is its picture: the company logo and the flags draw on the button's own image.
 template <typename Arg>
-engine::Button& pictureButton(engine::Object& parent, std::string name, Place place, UI& ui, std::string operation,
-                              void (UI::*handler)(Arg), Arg value) {
+engine::Button& pictureButton(engine::Object& parent, std::string name, Place place, UI& ui,
+                              std::string operation, void (UI::*handler)(Arg), Arg value) {
     auto& button = Button(parent, std::move(name), "", place, engine::colors::White);
     OnClick(button, ui, std::move(operation), handler, std::to_string(value), value);
     button.GetComponent<engine::Image>()->preserveAspect = true;
     return button;
 }
-engine::Button& pictureButton(engine::Object& parent, std::string name, Place place, UI& ui, std::string operation,
-                              void (UI::*handler)()) {
+engine::Button& pictureButton(engine::Object& parent, std::string name, Place place, UI& ui,
+                              std::string operation, void (UI::*handler)()) {
     auto& button = Button(parent, std::move(name), "", place, engine::colors::White);
     OnClick(button, ui, std::move(operation), handler);
     button.GetComponent<engine::Image>()->preserveAspect = true;
@@ -138,11 +138,13 @@ void details(UI& ui, engine::Object& panel) {
     caption(panel, "GenderCaption", "GENDER", {-110, -5});
     for (auto [gender, field, x, icon] : {std::tuple{"Male", &ui.MaleBtn, 160.0f, "IconMale"},
                                           std::tuple{"Female", &ui.FemaleBtn, 500.0f, "IconFemale"}}) {
-        auto& button = UiButton(panel, fmt::format("{}Btn", gender), gender, {kCenter, {320, 92}, {x, -5}}, ui,
-                                "SelectGender", &UI::SelectGender, std::string(gender), gender);
+        auto& button = UiButton(panel, fmt::format("{}Btn", gender), gender, {kCenter, {320, 92}, {x, -5}},
+                                ui, "SelectGender", &UI::SelectGender, std::string(gender), gender);
         Dress(button, kSecondButton);
         ButtonIcon(button, icon);
-        Picture(button.object(), "Image", {kRight, {52, 52}, {-36, 0}}, "MarkSelected").object().SetActive(false);
+        Picture(button.object(), "Image", {kRight, {52, 52}, {-36, 0}}, "MarkSelected")
+            .object()
+            .SetActive(false);
         *field = button;
     }
     caption(panel, "LanguageCaption", "LANGUAGE", {-110, -115});
@@ -170,13 +172,15 @@ void pictures(UI& ui, engine::Object& panel) {
     ui.PlayerCompanyProfileFrontPicture =
         pictureButton(panel, "PlayerCompanyProfileFrontPicture", {kCenter, {150, 150}, {-630, -150}}, ui,
                       "OpenPlayerCompnayProfilePictures", &UI::OpenPlayerCompnayProfilePictures);
-    Label(panel, "CompanyPictureCaption", "LOGO", {kCenter, {150, 40}, {-630, -250}}, 28).color = kCaptionColor;
-    auto& flag = UiButton(panel, "PlayerCountryProfileFrontPicture", "", {kCenter, {150, 150}, {-450, -150}}, ui,
-                          "OpenPlayerCountryProfilePictures", &UI::OpenPlayerCountryProfilePictures);
+    Label(panel, "CompanyPictureCaption", "LOGO", {kCenter, {150, 40}, {-630, -250}}, 28).color =
+        kCaptionColor;
+    auto& flag = UiButton(panel, "PlayerCountryProfileFrontPicture", "", {kCenter, {150, 150}, {-450, -150}},
+                          ui, "OpenPlayerCountryProfilePictures", &UI::OpenPlayerCountryProfilePictures);
     Dress(flag, {"PanelBgLight", layout::kTextColor});
     logo(flag.object(), nullptr, {130, 130});
     ui.PlayerCountryProfileFrontPicture = flag;
-    Label(panel, "CountryPictureCaption", "FLAG", {kCenter, {150, 40}, {-450, -250}}, 28).color = kCaptionColor;
+    Label(panel, "CountryPictureCaption", "FLAG", {kCenter, {150, 40}, {-450, -250}}, 28).color =
+        kCaptionColor;
 }
 
 } // namespace
@@ -192,21 +196,22 @@ void BuildProfile(MenuBuild& b) {
         Label(panel, "SecondTimeProfile", "DRIVER PROFILE", {kTop, {1000, 90}, {0, -80}}, 52).object();
     pictures(ui, panel);
     details(ui, panel);
-    auto action = [&](const char* name, const char* text, float x, void (UI::*handler)(), const char* operation,
-                      ButtonLook look, const char* icon) {
+    auto action = [&](const char* name, const char* text, float x, void (UI::*handler)(),
+                      const char* operation, ButtonLook look, const char* icon) {
         auto& button = UiButton(panel, name, text, {kBottom, {320, 110}, {x, 100}}, ui, operation, handler);
         Dress(button, look);
         ButtonIcon(button, icon);
         button.object().SetActive(false);
         return engine::Ref<engine::Object>(button.object());
     };
-    ui.CreateObj = action("CreateObj", "CREATE", 0, &UI::CreateProfile, "CreateProfile", kConfirmButton, "IconCheck");
-    ui.EditProfile =
-        action("EditProfile", "EDIT", 0, &UI::OnEditProfileClicked, "OnEditProfileClicked", kMainButton, "IconEdit");
+    ui.CreateObj =
+        action("CreateObj", "CREATE", 0, &UI::CreateProfile, "CreateProfile", kConfirmButton, "IconCheck");
+    ui.EditProfile = action("EditProfile", "EDIT", 0, &UI::OnEditProfileClicked, "OnEditProfileClicked",
+                            kMainButton, "IconEdit");
     ui.SubmitObj =
         action("SubmitObj", "SUBMIT", -180, &UI::CreateProfile, "CreateProfile", kConfirmButton, "IconCheck");
-    ui.CancelObj =
-        action("CancelObj", "CANCEL", 180, &UI::OnProfileCancel, "OnProfileCancel", kDangerButton, "IconClose");
+    ui.CancelObj = action("CancelObj", "CANCEL", 180, &UI::OnProfileCancel, "OnProfileCancel", kDangerButton,
+                          "IconClose");
     ui.ProfileBackBtn = BackButton(panel, "ProfileBackBtn", ui, "Profile").object();
     driverPictures(ui, panel);
     imageChooser(ui, panel, "PlayerCompanyProfilePicturesHolder", "CHOOSE YOUR COMPANY LOGO", "Logo",

@@ -125,6 +125,8 @@ void volume(UI& ui, engine::Object& s, const char* name, const char* title, floa
         if (auto* bar = fill->GetComponent<engine::Image>()) {
             bar->sprite = ContentSprite("BarFill", layout::kButtonColor);
             bar->color = engine::colors::White;
+            // The knob rides on the end of the fill.
+            Picture(*fill, "Knob", {kRight, {56, 56}, {0, 0}}, "SliderKnob").raycastTarget = false;
         }
     engine::Ref<UI> self(ui);
     slider.AddValueChanged([self, set](float value) {
@@ -164,7 +166,8 @@ void sound(MenuBuild& b, engine::Object& panel) {
 }
 
 // A plain page: its picture and a line about it.
-engine::Object& page(MenuBuild& b, engine::Object& panel, std::string name, const char* picture, const char* text) {
+engine::Object& page(MenuBuild& b, engine::Object& panel, std::string name, const char* picture,
+                     const char* text) {
     engine::Object& s = section(b, panel, std::move(name));
     Picture(s, "Picture", {kTop, {200, 200}, {0, -150}}, picture);
     Label(s, "Text", text, {kTop, {1300, 80}, {0, -300}}, 38);
@@ -173,31 +176,33 @@ engine::Object& page(MenuBuild& b, engine::Object& panel, std::string name, cons
 
 void pages(MenuBuild& b, engine::Object& panel) {
     UI& ui = b.ui;
-    ui.BillboardSec = page(b, panel, "BillboardSec", "IconBillboard", "YOUR OWN PICTURE ON THE ROADSIDE BILLBOARDS");
+    ui.BillboardSec =
+        page(b, panel, "BillboardSec", "IconBillboard", "YOUR OWN PICTURE ON THE ROADSIDE BILLBOARDS");
     ui.PrivacySec = page(b, panel, "PrivacySec", "IconPrivacy", "HOW WE USE YOUR DATA");
-    auto& policy = Button(*ui.PrivacySec, "PrivacyPolicyBtn", "PRIVACY POLICY", {kTop, {440, 110}, {0, -450}});
+    auto& policy =
+        Button(*ui.PrivacySec, "PrivacyPolicyBtn", "PRIVACY POLICY", {kTop, {440, 110}, {0, -450}});
     Dress(policy, kMainButton);
     policy.object().AddComponent<game::PrivacyHandler>();
     ui.AboutUsSec = page(b, panel, "AboutUsSec", "LogoColour", "A SMALL STUDIO THAT LOVES LONG ROADS");
     if (engine::Object* logo = ui.AboutUsSec->FindChild("Picture"))
         logo->GetComponent<engine::RectTransform>()->sizeDelta = {440, 220};
     ui.ResetSec = page(b, panel, "ResetSec", "IconReset", "PUT EVERY SETTING BACK AS IT CAME");
-    auto& reset = UiButton(*ui.ResetSec, "ResetBtn", "RESET", {kTop, {340, 110}, {0, -450}}, ui, "ResetSettings",
-                           &UI::ResetSettings);
+    auto& reset = UiButton(*ui.ResetSec, "ResetBtn", "RESET", {kTop, {340, 110}, {0, -450}}, ui,
+                           "ResetSettings", &UI::ResetSettings);
     Dress(reset, kDangerButton);
     ButtonIcon(reset, "IconReset");
 }
 
 void tabs(MenuBuild& b, engine::Object& panel) {
     UI& ui = b.ui;
-    const std::tuple<const char*, const char*, const char*, engine::Ref<engine::Button>*, const char*> list[] = {
-        {"DisplaySecBtn", "Display", "DISPLAY", &ui.DisplaySecBtn, "IconDisplay"},
-        {"ControlSecBtn", "Control", "CONTROL", &ui.ControlSecBtn, "IconControl"},
-        {"SoundSecBtn", "Sound", "SOUND", &ui.SoundSecBtn, "IconSound"},
-        {"BillboardSecBtn", "Billboard", "BILLBOARD", &ui.BillboardSecBtn, "IconBillboard"},
-        {"PrivacySecBtn", "Privacy", "PRIVACY", &ui.PrivacySecBtn, "IconPrivacy"},
-        {"AboutUsSecBtn", "AboutUs", "ABOUT US", &ui.AboutUsSecBtn, "IconAboutUs"},
-        {"ResetSecBtn", "Reset", "RESET", &ui.ResetSecBtn, "IconReset"}};
+    const std::tuple<const char*, const char*, const char*, engine::Ref<engine::Button>*, const char*>
+        list[] = {{"DisplaySecBtn", "Display", "DISPLAY", &ui.DisplaySecBtn, "IconDisplay"},
+                  {"ControlSecBtn", "Control", "CONTROL", &ui.ControlSecBtn, "IconControl"},
+                  {"SoundSecBtn", "Sound", "SOUND", &ui.SoundSecBtn, "IconSound"},
+                  {"BillboardSecBtn", "Billboard", "BILLBOARD", &ui.BillboardSecBtn, "IconBillboard"},
+                  {"PrivacySecBtn", "Privacy", "PRIVACY", &ui.PrivacySecBtn, "IconPrivacy"},
+                  {"AboutUsSecBtn", "AboutUs", "ABOUT US", &ui.AboutUsSecBtn, "IconAboutUs"},
+                  {"ResetSecBtn", "Reset", "RESET", &ui.ResetSecBtn, "IconReset"}};
     float x = -702;
     for (auto [name, sectionName, caption, field, icon] : list) {
         auto& tab = UiButton(panel, name, caption, {kTop, {226, 76}, {x, -160}}, ui, "OpenSettingSec",

@@ -38,8 +38,8 @@ engine::Object& shape(engine::Object& parent, std::string name, std::shared_ptr<
 engine::Object& glowing(engine::Object& parent, std::string name, std::shared_ptr<engine::Mesh> mesh,
                         engine::Color color, glm::vec3 position) {
     engine::Object& o = shape(parent, std::move(name), std::move(mesh), color, position);
-    o.GetComponent<engine::MeshRenderer>()->SharedMaterials().at(0)->SetColor(engine::Material::kEmissionColor,
-                                                                       color);
+    o.GetComponent<engine::MeshRenderer>()->SharedMaterials().at(0)->SetColor(
+        engine::Material::kEmissionColor, color);
     return o;
 }
 
@@ -59,7 +59,8 @@ engine::Object& truckModel(engine::Object& parent, std::string name, engine::Col
         glowing(truck, "HeadLight", engine::shapes::Box({0.45f, 0.22f, 0.05f}), {1, 0.95f, 0.8f, 1},
                 {x, 1.05f, 4.33f});
     shape(truck, "Chassis", engine::shapes::Box({2.4f, 0.5f, 8}), {0.15f, 0.15f, 0.15f, 1}, {0, 0.8f, 0});
-    shape(truck, "FifthWheel", engine::shapes::Cylinder(0.7f, 0.15f), {0.25f, 0.25f, 0.27f, 1}, {0, 1.1f, -2.2f});
+    shape(truck, "FifthWheel", engine::shapes::Cylinder(0.7f, 0.15f), {0.25f, 0.25f, 0.27f, 1},
+          {0, 1.1f, -2.2f});
     shape(truck, "FuelTank", engine::shapes::Cylinder(0.35f, 1.3f), kChrome, {-1.15f, 0.75f, 1.2f})
         .SetLocalEuler({90, 0, 0});
     for (float z : {3.0f, -1.5f, -3.0f})
@@ -180,7 +181,8 @@ void garageStand(engine::Engine& engine, engine::Object& world) {
             shape(world, "Pillar", engine::shapes::Box({0.8f, 12, 0.8f}), {0.5f, 0.5f, 0.52f, 1}, {x, 6, z});
     const glm::vec3 lamps[] = {{-6, 9, 6}, {6, 9, 6}, {-6, 9, -6}, {6, 9, -6}};
     for (const glm::vec3& at : lamps) {
-        glowing(world, "Lamp", engine::shapes::Box({3, 0.15f, 1}), {1, 0.97f, 0.9f, 1}, at + glm::vec3(0, 2.7f, 0));
+        glowing(world, "Lamp", engine::shapes::Box({3, 0.15f, 1}), {1, 0.97f, 0.9f, 1},
+                at + glm::vec3(0, 2.7f, 0));
         engine::Object& lamp = engine.CreateObject("LampLight", &world);
         lamp.SetLocalPosition(at);
         auto& light = lamp.AddComponent<engine::Light>();

@@ -84,8 +84,8 @@ game::RequestCountry& BuildRequestCountryForm(engine::Object& parent, layout::Pl
     Label(card, "Title", "REQUEST A COUNTRY", {kTop, {1200, 90}, {0, -55}}, 48);
     countryChoices(card, form);
 
-    engine::Object& field = menu::FramedCard(card, "RequestCountryField", {kBottom, {760, 90}, {-200, 75}},
-                                             "InputFieldBg");
+    engine::Object& field =
+        menu::FramedCard(card, "RequestCountryField", {kBottom, {760, 90}, {-200, 75}}, "InputFieldBg");
     auto& chosen =
         Label(field, "RequestCountryFieldText", "Choose a country above", {kCenter, {720, 80}}, 36);
     chosen.color = {0.1f, 0.12f, 0.16f, 1};

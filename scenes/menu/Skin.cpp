@@ -30,8 +30,7 @@ const std::map<std::string, Border, std::less<>>& borders() {
             if (!reader.Exists("ui/manifest.json")) return out;
             auto manifest = nlohmann::json::parse(reader.ReadText("ui/manifest.json"));
             for (const auto& s : manifest.value("sprites", nlohmann::json::array()))
-                if (s.contains("border"))
-                    out[s.at("name").get<std::string>()] = s.at("border").get<Border>();
+                if (s.contains("border")) out[s.at("name").get<std::string>()] = s.at("border").get<Border>();
         } catch (const std::exception& error) {
             engine::log::Warning("ui/manifest.json: borders: {}", error.what());
         }
@@ -101,7 +100,8 @@ void Skin(engine::Object& element, std::string_view spriteName, float cornerScal
             rect.anchoredPosition = {x.offset, y.offset};
             auto cut = std::make_shared<engine::Sprite>(*sprite);
             int height = sprite->rect.height;
-            cut->rect = {sprite->rect.x + x.from, sprite->rect.y + height - y.to, x.to - x.from, y.to - y.from};
+            cut->rect = {sprite->rect.x + x.from, sprite->rect.y + height - y.to, x.to - x.from,
+                         y.to - y.from};
             auto& image = piece.AddComponent<engine::Image>();
             image.sprite = std::move(cut);
             image.color = color;

@@ -53,11 +53,15 @@ protected:
         ui.TruckFuelCapacity = {300};
         ui.UpgradeItemCounts = std::vector<std::int32_t>(9, 1);
         ui.Trucks = {object(*root, "Truck (1)")};
-        for (auto [field, name] : {std::pair{&ui.LoadingPanel, "LoadingPanel"}, {&ui.FrontCanvas, "FrontCanvas"},
-                                   {&ui.TimeLineObj, "TimeLineObj"}, {&ui.Camera1, "Camera1"},
-                                   {&ui.Camera2, "Camera2"}, {&ui.FadeCanvas, "FadeCanvas"},
+        for (auto [field, name] : {std::pair{&ui.LoadingPanel, "LoadingPanel"},
+                                   {&ui.FrontCanvas, "FrontCanvas"},
+                                   {&ui.TimeLineObj, "TimeLineObj"},
+                                   {&ui.Camera1, "Camera1"},
+                                   {&ui.Camera2, "Camera2"},
+                                   {&ui.FadeCanvas, "FadeCanvas"},
                                    {&ui.FreeLookCameraObj, "FreeLookCameraObj"},
-                                   {&ui.SkipIntroBtn, "SkipIntroBtn"}, {&ui.MainScreenPanel, "MainScreenPanel"},
+                                   {&ui.SkipIntroBtn, "SkipIntroBtn"},
+                                   {&ui.MainScreenPanel, "MainScreenPanel"},
                                    {&ui.PlayerProfilePanel, "PlayerProfilePanel"}})
             *field = object(*root, name);
         ui.LoadingPanelText = object(*root, "LoadingPanelText", true).AddComponent<engine::Text>();
@@ -80,7 +84,10 @@ protected:
             engine.Frame(kFrame);
     }
     const engine::Sprite* panelPicture(GamePlayUIController& ui) {
-        return ui.PlayerProfileFrontPicture->object().FindChild("Logo")->GetComponent<engine::Image>()->sprite.get();
+        return ui.PlayerProfileFrontPicture->object()
+            .FindChild("Logo")
+            ->GetComponent<engine::Image>()
+            ->sprite.get();
     }
 
     engine::NullRenderer renderer{engine};
@@ -113,10 +120,12 @@ TEST_F(MenuVisits, BackFromAJobTheGarageComesAtOnceWithTheStoredSettings) {
 TEST_F(MenuVisits, AGalleryPictureIsRebuiltFromTheRecordOnTheNextVisit) {
     engine::image::Image chosen{3, 2, {}};
     for (int i = 0; i < 6; ++i)
-        chosen.pixels.insert(chosen.pixels.end(), {std::uint8_t(40 * i), 200, std::uint8_t(255 - 40 * i), 255});
+        chosen.pixels.insert(chosen.pixels.end(),
+                             {std::uint8_t(40 * i), 200, std::uint8_t(255 - 40 * i), 255});
     auto file = dir.path() / "holiday.png";
     auto png = engine::image::EncodePng(chosen);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 
     GamePlayUIController& first = Visit();
     picker->OnPressShowPicker();
