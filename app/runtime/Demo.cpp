@@ -25,9 +25,9 @@ using game::autopilot::Autopilot;
 using game::autopilot::Phase;
 
 constexpr const char* kDemoCountry = "Europe";
-constexpr double kLoadingLimit = 30;         // game seconds for the scene to hand over to the driver
-constexpr double kDriveLimit = 3 * 3600;     // game seconds a drive may take at most
-constexpr double kPanelLimit = 15;           // after the delivery, for the complete panel
+constexpr double kLoadingLimit = 30;     // game seconds for the scene to hand over to the driver
+constexpr double kDriveLimit = 3 * 3600; // game seconds a drive may take at most
+constexpr double kPanelLimit = 30; // after the delivery, for the complete panel (its fill counts frames)
 constexpr float kProgressEveryMetres = 2000; // a progress line this often
 
 const std::array<std::pair<const char*, DravenkoGameData::Flags DravenkoGameData::*>, 9> kStatus{{
