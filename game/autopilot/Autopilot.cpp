@@ -1,4 +1,5 @@
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/AutopilotShared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,9 @@
 
 namespace game::autopilot {
 
+using kits::vehicle::VehicleController;
+using namespace detail;
+
 const char* PhaseName(Phase phase) {
     switch (phase) {
     case Phase::Starting:
@@ -53,58 +57,6 @@ const char* PhaseName(Phase phase) {
     }
     return "?";
 }
-
-namespace {
-using kits::vehicle::VehicleController;
-
-constexpr float kTopUpBelow = 0.5f;        // a passing station fills a tank below this share
-constexpr int kTollGold = 25;              // gold a toll costs
-constexpr float kCoupleKmh = 3.5f;         // backing onto the trailer
-constexpr double kCoupleSeconds = 90;      // the most a coupling may take
-constexpr double kSettleSeconds = 1.0;     // standing after the coupling before pulling away
-constexpr float kTrailerSpeedShare = 0.9f; // of the road's speeds, with a trailer on
-constexpr float kOffPathGiveUp = 35;       // metres off the path: lost
-constexpr double kParkedSeconds = 8;       // standing on the final point with no delivery
-constexpr double kInspectionSeconds = 2;   // standing at a check point
-constexpr double kFuelWaitSeconds = 4;     // for the fuel panel at a station
-constexpr double kTollWaitSeconds = 4;     // for the toll panel before edging on
-constexpr float kCreepKmh = 6;
-constexpr float kCreepBeyond = 12;     // metres past the plaza point edged through at most
-constexpr double kPressEvery = 0.5;    // seconds between presses of one button
-constexpr int kStreamSampleSteps = 50; // physics steps between looks at the streamed world
-constexpr int kTrafficLookSteps = 5;   // physics steps between looks at the traffic ahead
-constexpr float kObstacleRange = 70;   // metres ahead looked at for traffic
-constexpr float kOwnHalfWidth = 1.4f;
-constexpr float kFollowGap = 9;        // metres kept to what is ahead when standing
-constexpr float kPassShift = -3.5f;    // the lane to the left, the same way
-constexpr float kPassFrom = 50;        // metres: something standing this close ahead is passed
-constexpr float kPassAhead = 60;       // metres of the other lane that must be free, ahead …
-constexpr float kPassBehind = 25;      // … and behind (the trailer's length and more)
-constexpr float kPassBeyond = 30;      // metres past the standing thing before going back
-constexpr double kStandingSeconds = 2; // not moving for this long is standing
-constexpr float kPassKmh = 30;
-
-engine::Object* findTagged(engine::Object& root, std::string_view tag) {
-    if (root.Tag() == tag) return &root;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        if (engine::Object* o = findTagged(root.Child(i), tag)) return o;
-    return nullptr;
-}
-
-glm::vec2 flatUnit(const glm::vec3& v) {
-    glm::vec2 f{v.x, v.z};
-    float len = glm::length(f);
-    return len > 1e-5f ? f / len : glm::vec2(0, 1);
-}
-
-glm::vec3 wheelAt(const kits::vehicle::VehicleWheel& w, const engine::Object& fallback) {
-    return w.collider ? w.collider->object().Position() : fallback.Position();
-}
-
-double now(const engine::Engine& e) {
-    return e.clock().GameTime();
-}
-} // namespace
 
 Autopilot* Autopilot::Find(const engine::Engine& engine) {
     VehicleController* v = kits::vehicle::ActivePlayerVehicle(engine);
@@ -365,131 +317,6 @@ bool Autopilot::readyToDrive() {
     return v->EngineRunning();
 }
 
-void Autopilot::couple(float dt) {
-    VehicleController* v = vehicle();
-    stopSeconds_ += dt;
-    if (!trailer_) {
-        phase_ = plan_ ? Phase::Driving : Phase::Holding;
-        return;
-    }
-    // Once the kingpin is on the hitch the trailer hangs under the truck; stand until it has settled.
-    if (trailer_->object().Parent() == &object() || trailer_->IsTrailerAttached) {
-        hold(1);
-        if (!trailer_->IsTrailerAttached) return;
-        if (coupledAt_ < 0) coupledAt_ = now(engine());
-        if (now(engine()) - coupledAt_ < kSettleSeconds) return;
-        selectDirection(1);
-        if (plan_) {
-            follower_.Locate(truckState().reference);
-            watchdog_.Restart(follower_.Progress());
-            phase_ = Phase::Driving;
-        } else {
-            phase_ = Phase::Holding;
-            message_ = "coupled; no job to drive";
-        }
-        return;
-    }
-    if (stopSeconds_ > kCoupleSeconds) {
-        giveUp(fmt::format("could not back onto the trailer in {:.0f} s", kCoupleSeconds));
-        return;
-    }
-    if (v->Direction() != -1) {
-        hold(1);
-        selectDirection(-1);
-        return;
-    }
-    engine::Object* hitch = findTagged(object(), TrailerAttach::kAnchorTag);
-    auto* volume = trailer_->object().GetComponentInChildren<TrailerAttach>();
-    if (!hitch || !volume) {
-        giveUp("the truck has no hitch or the trailer no coupling point");
-        return;
-    }
-    glm::vec2 to = Flat(volume->object().Position()) - Flat(hitch->Position());
-    glm::vec2 forward = flatUnit(object().Forward());
-    float along = glm::dot(to, forward), lateral = glm::dot(to, RightOf(forward));
-    if (along > 2.0f) {
-        giveUp("backed past the trailer without coupling");
-        return;
-    }
-    // Reversing, the rear swings the way the wheels are turned: steer towards the kingpin's side.
-    float distance = std::max(glm::length(to), 3.0f);
-    TruckState t = truckState();
-    float angle = glm::degrees(std::atan(2 * follower_.Tuning().wheelbase * lateral / (distance * distance)));
-    float steer = std::clamp(angle / std::max(t.maxSteerDegrees, 1.0f), -1.0f, 1.0f);
-    float target = distance < 4 ? kCoupleKmh * 0.6f : kCoupleKmh;
-    float gas = std::clamp(0.25f + 0.12f * (target - t.speedKmh), 0.0f, 0.6f);
-    float brake = t.speedKmh > target + 1.5f ? 0.3f : 0.0f;
-    setInputs(brake > 0 ? 0 : gas, brake, steer);
-}
-
-Autopilot::TrafficAhead Autopilot::lookAhead(const TruckState& truck) const {
-    TrafficAhead ahead;
-    if (!obstacles_) obstacles_ = engine().FindComponent<kits::traffic::TrafficObstacles>();
-    kits::traffic::TrafficObstacles* registry = obstacles_.get();
-    if (!registry || !plan_) return ahead;
-    const DrivePath& path = plan_->path;
-    float here = follower_.Progress();
-    float front = glm::distance(Flat(object().Position()), Flat(truck.reference)) + 4.0f;
-    float lane = follower_.ShiftTarget(), now = follower_.Shift();
-    std::vector<glm::vec3> spheres;
-    for (const auto& placed : registry->Places()) {
-        const auto* obstacle = placed.obstacle;
-        if (IsPartOf(obstacle->object(), &object())) continue;
-        if (glm::length(Flat(placed.centre) - Flat(truck.reference)) >
-            kObstacleRange + kPassBehind + placed.bound)
-            continue;
-        spheres.clear();
-        obstacle->Spheres(spheres);
-        for (const glm::vec3& s : spheres) {
-            float at = path.Project(s, here - kPassBehind, here + kObstacleRange);
-            if (at <= here - kPassBehind + 0.5f || at >= here + kObstacleRange - 0.5f) continue;
-            glm::vec2 across = Flat(s) - Flat(path.PositionAt(at));
-            float lateral = glm::dot(across, RightOf(path.DirectionAt(at)));
-            float reach = kOwnHalfWidth + obstacle->radius + 0.3f;
-            float gap = at - here - front - obstacle->radius;
-            if (at > here + 0.5f && std::fabs(lateral - lane) < reach && gap < ahead.gap) {
-                ahead.gap = gap;
-                ahead.at = at;
-            }
-            if (at > here + 0.5f && std::fabs(lateral - now) < reach)
-                ahead.gapHere = std::min(ahead.gapHere, gap);
-            if (std::fabs(lateral - kPassShift) < reach + 0.2f && at < here + kPassAhead)
-                ahead.passLaneClear = false;
-            if (std::fabs(lateral) < reach + 0.2f && at < here + kPassAhead) ahead.homeLaneClear = false;
-        }
-    }
-    return ahead;
-}
-
-float Autopilot::trafficCap(const TrafficAhead& ahead) const {
-    float cap = PathFollower::kNoStop;
-    if (ahead.gap < PathFollower::kNoStop)
-        cap = std::sqrt(2 * follower_.Tuning().stopDecel * std::max(ahead.gap - kFollowGap, 0.0f)) * 3.6f;
-    // Half across into the other lane, what is still in the old one may only be crept past.
-    if (follower_.Shift() != follower_.ShiftTarget() && ahead.gapHere < kFollowGap)
-        cap = std::min(cap, ahead.gapHere < 2.5f ? 0.0f : kCreepKmh);
-    return cap;
-}
-
-// Something standing in the lane is passed in the lane beside it, when that one is free.
-void Autopilot::passStanding() {
-    const TrafficAhead& a = ahead_;
-    if (a.at < PathFollower::kNoStop && std::fabs(a.at - standingAt_) < 0.3f)
-        standingFor_ += kTrafficLookSteps * engine().clock().FixedDeltaTime();
-    else
-        standingFor_ = 0;
-    standingAt_ = a.at;
-    if (follower_.ShiftTarget() == 0) {
-        if (a.gap < kPassFrom && standingFor_ > kStandingSeconds && a.passLaneClear) {
-            follower_.ShiftTo(kPassShift);
-            passUntil_ = a.at + kPassBeyond;
-            engine::log::Info("autopilot: passing something standing in the lane at {}", whereNow());
-        }
-    } else if (follower_.Progress() > passUntil_ && a.homeLaneClear) {
-        follower_.ShiftTo(0);
-    }
-}
-
 void Autopilot::drive(float dt) {
     TruckState truck = truckState();
     const auto& stops = plan_->stops;
@@ -576,75 +403,6 @@ void Autopilot::atStop(float dt) {
         creeping_ = false;
         watchdog_.Restart(follower_.Progress());
         phase_ = Phase::Driving;
-    }
-}
-
-void Autopilot::reactToPanels() {
-    PlayController* pc = controller();
-    VehicleController* v = vehicle();
-    if (!pc || !v) return;
-    double t = now(engine());
-    if (t - lastPress_ < kPressEvery) return;
-    // The gold is read from the record, so only when a panel asks for it.
-    auto gold = [] {
-        GameController* game = GameController::Live();
-        return game ? game->GetTotalCash() : 0;
-    };
-    if (panelShown(pc->TollGatePopUp) && paidAt_ < 0) {
-        if (int have = gold(); have < kTollGold) {
-            giveUp(fmt::format("not enough gold for the toll: {} gold, {} needed", have, kTollGold));
-            return;
-        }
-        if (PressCommand(engine(), "TollGateTaxGold")) {
-            lastPress_ = t;
-            paidAt_ = t;
-            ++tollsPaid_;
-            engine::log::Info("autopilot: paid the toll at {}", whereNow());
-        }
-        return;
-    }
-    if (panelShown(pc->FuelPopUp)) {
-        // A station the route only passes by is no reason to pay for a few litres.
-        bool full = v->fuelTank.level >= v->fuelTank.capacity - 0.5f;
-        bool wanted = v->fuelTank.Empty() || v->fuelTank.level < kTopUpBelow * v->fuelTank.capacity ||
-                      (plan_ && nextStop_ < plan_->stops.size() &&
-                       plan_->stops.at(nextStop_).kind == StopKind::FuelStation);
-        int have = full || !wanted ? 0 : gold();
-        if (!full && wanted && have >= pc->ReFillFuelTankAmount) {
-            if (PressCommand(engine(), "RefillFuelTank")) {
-                lastPress_ = t;
-                ++refuels_;
-                engine::log::Info("autopilot: filled the tank at {}", whereNow());
-            }
-        } else if (v->fuelTank.Empty()) {
-            giveUp(fmt::format("the tank is empty and {} gold does not pay the {} a refill costs", have,
-                               pc->ReFillFuelTankAmount));
-        } else if (PressCommand(engine(), "CloseFuelPopUp")) {
-            lastPress_ = t;
-        }
-        return;
-    }
-    if (phase_ != Phase::Starting && !v->EngineRunning() && !v->EngineStarting() && !v->fuelTank.Empty()) {
-        // The engine stopped (an empty tank, now filled): start it again.
-        if (PressCommand(engine(), "EngineStartOrStop")) lastPress_ = t;
-        return;
-    }
-    if (engineRunning() && !pc->IsSeatBeltFastened && PressCommand(engine(), "SeatBelt")) lastPress_ = t;
-}
-
-void Autopilot::watchDelivery() {
-    PlayController* pc = controller();
-    if (!pc || !pc->isgamecompleted) return;
-    if (phase_ != Phase::Delivered) {
-        phase_ = Phase::Delivered;
-        message_ = fmt::format("delivered at {}",
-                               plan_ ? plan_->stops.back().where : std::string("the final point"));
-        engine::log::Info("autopilot: {}", message_);
-    }
-    if (!complete_ && panelShown(pc->CompletePanel)) {
-        auto text = [](const engine::Ref<engine::Text>& t) { return t ? t->text : std::string(); };
-        complete_ = CompleteRows{text(pc->GoldRewardedText), text(pc->RecklessDeductionText),
-                                 text(pc->OnTimeBonusText), text(pc->TotalJobGoldText)};
     }
 }
 
