@@ -27,22 +27,6 @@ constexpr double kPauseSettleSeconds = 0.5;
 constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=";
 constexpr const char* kApplicationId = "com.dravenko.trucksimulator";
 
-// Commands whose panels belong to the job's events; a scene without those panels drops them.
-bool isJobEventCommand(const std::string& name) {
-    static const char* const kNames[] = {"SeatBelt",
-                                         "RefillFuelTank",
-                                         "WatchVideoAd",
-                                         "CloseFuelPopUp",
-                                         "CutDownDistancePopUpOn",
-                                         "CutDownDistancePopUpOff",
-                                         "WatchAdToCutDistance",
-                                         "TollGateTaxGold",
-                                         "TollGateTaxVideo",
-                                         "ClearRoad"};
-    for (const char* n : kNames)
-        if (name == n) return true;
-    return false;
-}
 } // namespace
 
 kits::vehicle::VehicleController* PlayController::vehicle() const {
@@ -67,14 +51,14 @@ void PlayController::OnFrame() {
     if (running && !isEngineRunning) Show(EngineArrowIndicator, false); // the hint has done its job
     isEngineRunning = running;
     IndicatorSound(*v);
+    if (v->fuelTank.level == 0 && !IsFuelPopUpCoCalled) {
+        IsFuelPopUpCoCalled = true;
+        StartRoutine("FuelPopUpCo", FuelPopUpCo());
+    }
 }
 
 void PlayController::OnBtnClick(std::string btnname) {
-    if (command(btnname)) return;
-    if (isJobEventCommand(btnname)) {
-        // The panels of these commands are not in this scene; the press is dropped.
-        engine::log::Info("PlayController: \"{}\" has no panel in this scene", btnname);
-    }
+    if (!command(btnname)) jobCommand(btnname);
 }
 
 // Runs a command of the table; false for a name it does not know.

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/drive/GamePlayTrucksAndTrailerHandler.h"
 #include "game/drive/PlayController.h"
 #include "game/services/AudioController.h"
 #include "game/state/GameController.h"
@@ -16,6 +17,7 @@
 #include "kits/vehicle/SkidMarks.h"
 #include "kits/vehicle/VehicleSettings.h"
 #include "scenes/drive/DrivingPanel.h"
+#include "scenes/drive/JobPanels.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
@@ -136,8 +138,11 @@ void BuildPlayMode(engine::Engine& engine) {
     Object& holder = engine.CreateObject("PlayController", nullptr, false);
     auto& controller = holder.AddComponent<game::PlayController>();
     controller.BuildsJob = true;
-    BuildDrivingPanel(engine, controller);
+    engine::Object& canvas = BuildDrivingPanel(engine, controller);
+    BuildJobPanels(canvas, controller);
     controller.PlayPanel->SetActive(false);
+    controller._GamePlayTrucksAndTrailerHandler =
+        engine.CreateObject("GamePlayTrucksAndTrailerHandler").AddComponent<game::GamePlayTrucksAndTrailerHandler>();
     loadingDetails(controller);
     holder.SetActive(true);
 }
