@@ -1,18 +1,28 @@
 // The garage panel's frame: the truck's number and properties, its three footers, the bill and the
 // 360° view. The upgrade slots fill the upgrade footer, and every truck on the stand gets a holder
-// per slot with one small model per item, and its number plate.
+// per slot with one small model per item, and its number plate. Also the eagle companion's panel with
+// the eagles circling the stand, and the player's own billboard picture: its preview and picker in the
+// settings' billboard page, and a small copy on the main screen, which builds the picture from the
+// record on every visit so that the drive gets it even when the page stays closed.
 #include <fmt/format.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipBank.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/ui/Outline.h"
+#include "game/garage/CustomBillboardImage.h"
+#include "game/garage/EagleManager.h"
 #include "game/garage/MyUpgradePrice.h"
 #include "game/garage/NumberPlateInput.h"
 #include "game/garage/OnScreenKeyboard.h"
 #include "game/garage/TruckPaintManager.h"
 #include "game/garage/TruckUpgrade.h"
+#include "game/menu/GalleryPicker.h"
 #include "game/world/GameContent.h"
 #include "scenes/menu/MenuLayout.h"
+#include "scenes/templates/EagleModel.h"
 
 namespace scenes::menu {
 
@@ -211,6 +221,84 @@ void slotTabs(UI& ui, engine::Object& panel, engine::Object& upgrade,
     }
 }
 
+// --- the eagle companion
+
+template <typename Arg>
+engine::Button& eagleButton(engine::Object& parent, std::string name, std::string caption, Place place,
+                            game::EagleManager& eagles, std::string operation,
+                            void (game::EagleManager::*handler)(Arg), Arg value, std::string argument) {
+    engine::Button& button = Button(parent, std::move(name), std::move(caption), place);
+    OnClick(button, eagles, "PlayBtnSfx", &game::EagleManager::PlayBtnSfx);
+    OnClick(button, eagles, std::move(operation), handler, std::move(argument), value);
+    return button;
+}
+
+void eaglePanel(MenuBuild& b, engine::Object& garage) {
+    engine::Object& holder = b.engine.CreateObject("EagleManager");
+    auto& eagles = holder.AddComponent<game::EagleManager>();
+    eagleButton(garage, "EagleBtn", "EAGLE", {kTopRight, {160, 80}, {-100, -360}}, eagles, "EaglePopUpOnOff",
+                &game::EagleManager::EaglePopUpOnOff, true, "true");
+
+    engine::Object& popUp = Notice(b.canvas, "EaglePopUp");
+    eagles.EaglePopUp = popUp;
+    engine::Object& card = Card(popUp, "EagleCard", {kCenter, {1200, 560}, {0, 0}});
+    Picture(card, "EagleIcon", {kTop, {140, 140}, {0, -90}}, "BtnEagle");
+    engine::Object& locked = Group(card, "EagleAdsInfoHolder", {kCenter, {1200, 300}, {0, -60}});
+    eagles.EagleAdsInfoHolder = locked;
+    eagles.EagleRemainingAdsText =
+        Label(locked, "EagleRemainingAdsText", "", {kTop, {1100, 170}, {0, -85}}, 36);
+    auto& watch = Button(locked, "EagleWatchBtn", "WATCH", {kBottom, {300, 90}, {0, 60}});
+    OnClick(watch, eagles, "PlayBtnSfx", &game::EagleManager::PlayBtnSfx);
+    OnClick(watch, eagles, "AdForEagle", &game::EagleManager::AdForEagle);
+    engine::Object& unlocked = Group(card, "EagleOnOffHolder", {kCenter, {1200, 300}, {0, -60}}, false);
+    eagles.EagleOnOffHolder = unlocked;
+    Label(unlocked, "EagleOnOffTitle", "YOUR EAGLE FLIES WITH YOUR TRUCKS", {kTop, {1100, 90}, {0, -60}}, 36);
+    eagles.EagleOnBtn = eagleButton(unlocked, "EagleOnBtn", "ON", {kBottom, {240, 90}, {-140, 60}}, eagles,
+                                    "EagleOnOff", &game::EagleManager::EagleOnOff, true, "true");
+    eagles.EagleOffBtn = eagleButton(unlocked, "EagleOffBtn", "OFF", {kBottom, {240, 90}, {140, 60}}, eagles,
+                                     "EagleOnOff", &game::EagleManager::EagleOnOff, false, "false");
+    eagleButton(card, "EagleCloseBtn", "CLOSE", {kTopRight, {160, 70}, {-100, -50}}, eagles,
+                "EaglePopUpOnOff", &game::EagleManager::EaglePopUpOnOff, false, "false");
+
+    engine::Object& result = Notice(b.canvas, "EagleAdRewardedOrNotPanel");
+    eagles.EagleAdRewardedOrNotPanel = result;
+    eagles.EagleAdRewardedOrNotPanelText =
+        Label(result, "EagleAdRewardedOrNotPanelText", "", {kCenter, {1400, 200}, {0, 0}}, 44);
+
+    auto& cry = holder.AddComponent<engine::AudioSource>();
+    cry.SetClip(engine::ClipBank::Shared().Get("EagleCry"));
+    cry.group = engine::AudioMixer::Shared().Sfx();
+    eagles.EagleSfx = cry;
+
+    // Two eagles circling the stand at different heights, half a circle apart.
+    engine::Object* stand = b.ui.MainEnvirnment ? b.ui.MainEnvirnment.get() : nullptr;
+    engine::Object& sky = b.engine.CreateObject("GarageEagles", stand);
+    eagles.Eagles.push_back(scenes::AddEagle(sky, {{0, 7, 0}, 6, 14, 0}, "Eagle (1)"));
+    eagles.Eagles.push_back(scenes::AddEagle(sky, {{0, 8.5f, 0}, 8, 18, 180}, "Eagle (2)"));
+}
+
+// --- the player's own billboard picture
+
+engine::Image& billboardPicture(engine::Object& parent, std::string name, Place place) {
+    engine::Image& picture = Picture(parent, std::move(name), place, "IconBillboard");
+    picture.preserveAspect = true;
+    picture.object().AddComponent<game::CustomBillboardImage>();
+    return picture;
+}
+
+void billboardPage(MenuBuild& b) {
+    if (!b.ui.BillboardSec) return;
+    engine::Object& page = *b.ui.BillboardSec;
+    engine::Image& preview = billboardPicture(page, "BillboardPreview", {kCenter, {640, 360}, {0, 20}});
+    auto& billboard = *preview.GetComponent<game::CustomBillboardImage>();
+    billboard.imagePicker = preview.object().AddComponent<game::GalleryPicker>();
+    auto& choose = Button(page, "ChooseBillboardBtn", "CHOOSE PICTURE", {kBottom, {420, 100}, {0, 90}});
+    OnClick(choose, billboard, "OnPressShowBillboardPicker",
+            &game::CustomBillboardImage::OnPressShowBillboardPicker);
+    if (b.ui.MainScreenPanel)
+        billboardPicture(*b.ui.MainScreenPanel, "BillboardThumb", {kBottomRight, {192, 108}, {-200, 260}});
+}
+
 } // namespace
 
 void BuildGarage(MenuBuild& b) {
@@ -273,6 +361,8 @@ void BuildGarage(MenuBuild& b) {
     engine::Object& view = Panel(b.canvas, "Camera360Panel", engine::colors::Clear, false);
     ui.Camera360Panel = view;
     BackButton(view, "Camera360BackBtn", ui, "Camera360");
+    eaglePanel(b, panel);
+    billboardPage(b);
 }
 
 } // namespace scenes::menu

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/drive/GamePlayTrucksAndTrailerHandler.h"
 #include "game/drive/PlayController.h"
+#include "game/garage/RoadBillboardPicture.h"
 #include "game/services/AudioController.h"
 #include "game/state/GameController.h"
 #include "game/world/GameContent.h"
@@ -133,6 +134,7 @@ void BuildPlayMode(engine::Engine& engine) {
     }
     engine.CreateObject("VehicleSettings").AddComponent<kits::vehicle::VehicleSettings>();
     engine.CreateObject("Skidmarks").AddComponent<kits::vehicle::SkidMarks>();
+    engine.CreateObject("RoadBillboardPicture").AddComponent<game::RoadBillboardPicture>();
     rig(engine);
     // Wired while inactive, so the controller's start finds every reference in place.
     Object& holder = engine.CreateObject("PlayController", nullptr, false);

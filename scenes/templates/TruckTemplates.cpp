@@ -15,6 +15,7 @@
 #include "game/world/ContentCatalogue.h"
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
+#include "scenes/templates/EagleModel.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 
 namespace scenes {
@@ -148,7 +149,6 @@ void fittings(Object& truck, const TruckFrame& f) {
         mirror.SetLocalEuler({0, 180 + side * 10, 0});
         mirror.AddComponent<engine::Camera>().depth = 1;
     }
-    Node(truck, "EagleHolder", {0, 6, 0}, false);
     Object& audio = Node(truck, "All Audio Sources", {0, 0, 0});
     Node(audio, "Skid Sound AudioSource", {0, -0.9f, 0}).AddComponent<kits::vehicle::SoundSource>().loop =
         true;
@@ -232,7 +232,7 @@ void player(Object& truck) {
     p.TopCameraPosition = node("TopCameraPosition");
     p.SideMirrorLeft = node("SideMirrorLeft");
     p.SideMirrorRight = node("SideMirrorRight");
-    p.MyEagle = node("EagleHolder");
+    p.MyEagle = node("Eagle");
     // The slot markers already stand at the truck's ride height.
     p.TruckYDiff = 0;
 }
@@ -243,6 +243,7 @@ void bodyParts(Object& truck, const TruckFrame& f, int index, const game::Upgrad
     upgradeHolders(truck, f, upgrades);
     fittings(truck, f);
     exhaustSmoke(truck, f);
+    AddEagle(truck);
 }
 
 Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::TruckData& data,

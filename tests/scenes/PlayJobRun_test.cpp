@@ -374,7 +374,7 @@ TEST_P(Eagle, FliesOnlyWhenSwitchedOn) {
     Prefs().SetString("EagleOnOff", GetParam());
     ASSERT_NO_FATAL_FAILURE(Load());
     bool on = std::string(GetParam()) == "On";
-    engine::Object* eagle = vehicle()->object().FindChild("EagleHolder");
+    engine::Object* eagle = vehicle()->object().FindChild("Eagle");
     EXPECT_EQ(eagle != nullptr, on);
     EXPECT_TRUE(!eagle || eagle->ActiveSelf());
 }
