@@ -10,6 +10,8 @@
 #include "game/drive/GamePlayTrucksAndTrailerHandler.h"
 #include "game/drive/PlayController.h"
 #include "game/garage/RoadBillboardPicture.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/AudioController.h"
 #include "game/state/GameController.h"
 #include "game/world/GameContent.h"
@@ -20,6 +22,7 @@
 #include "scenes/drive/DrivingPanel.h"
 #include "scenes/drive/JobPanels.h"
 #include "scenes/layout/Layout.h"
+#include "scenes/menu/DirectStartServices.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/world/RoadGeometry.h"
@@ -126,6 +129,9 @@ void BuildPlayMode(engine::Engine& engine) {
     engine.CreateObject("GameController")
         .AddComponent<game::GameController>(game::GameContent().upgrades.startingGold);
     engine.CreateObject("AudioController").AddComponent<game::AudioController>();
+    engine.CreateObject("AdsManager").AddComponent<game::AdsManager>();
+    engine.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
+    engine.CreateObject("DirectStartServices").AddComponent<menu::DirectStartServices>();
     EnsureVehicleTemplates(engine);
     if (!engine.HasTemplate("GamePlay/Ground")) {
         const auto& world = game::GameContent().world;
