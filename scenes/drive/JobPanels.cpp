@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipBank.h"
+#include "engine/ui/RectTransform.h"
 #include "game/drive/PlayController.h"
 #include "scenes/layout/Layout.h"
 
@@ -46,8 +47,9 @@ Object& notice(Object& parent, const char* name, const char* textName, Place pla
 }
 
 void beltAndFuel(Object& play, PlayController& pc) {
-    engine::Button& belt = command(play, pc, "SeatBelt", "BELT", "SeatBelt", {kTopLeft, {150, 90}, {100, -490}});
-    pc.SeatbeltImage = Picture(belt.object(), "SeatbeltImage", {kLeft, {40, 40}, {26, 0}}, "SeatBeltIcon",
+    engine::Button& belt = command(play, pc, "SeatBelt", "BELT", "SeatBelt", {kTopLeft, {190, 90}, {120, -490}});
+    CaptionOf(belt).object().GetComponent<engine::RectTransform>()->Pin({0.5f, 0.5f}, {110, 80}, {25, 0});
+    pc.SeatbeltImage = Picture(belt.object(), "SeatbeltImage", {kLeft, {44, 44}, {30, 0}}, "SeatBeltIcon",
                                engine::colors::Red);
     pc.SeatBeltAudioSource = soundObject(play, "SeatBeltAudioSource", "SeatBeltWarning");
     pc.SeatBeltWarning = clip("SeatBeltWarning");
@@ -65,6 +67,7 @@ void fuelPanel(Object& play, PlayController& pc) {
     Label(card, "FuelTitle", "YOUR FUEL TANK", {kTop, {900, 80}, {0, -190}}, 54);
     Picture(card, "FuelGoldIcon", {kTop, {60, 60}, {-120, -280}}, "IconGold");
     pc.TotalCashText_Fuel = Label(card, "TotalCashText_Fuel", "", {kTop, {300, 60}, {40, -280}}, 40);
+    pc.TotalCashText.push_back(pc.TotalCashText_Fuel); // the panel's gold follows every change
     engine::Button& refill =
         command(card, pc, "RefillFuelTankBtn", "", "RefillFuelTank", {kBottom, {460, 110}, {-250, 90}});
     pc.RefillAmountText = CaptionOf(refill);

@@ -97,7 +97,7 @@ void loadingDetails(game::PlayController& pc) {
     pc.DistanceBtxCountriesText = {
         Label(panel, "DistanceBtxCountriesText", "", {kTop, {700, 60}, {0, -300}}, 34)};
     pc.RewardAmountText = {Label(panel, "RewardAmountText", "", {kTop, {700, 60}, {0, -380}}, 34)};
-    pc.TotalCashText = {Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32)};
+    pc.TotalCashText.push_back(Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32));
 }
 } // namespace
 
