@@ -59,9 +59,14 @@ void TruckPlayer::fitItems() {
         {"TruckTopBar", &Topbar},    {"TruckHorn", &Horn},               {"TruckAntena", &Antena},
         {"TruckSmallFlag", &SmallFlag}, {"TruckPaint", &Paint}};
     for (const auto& [slot, items] : slots) {
-        // A record without the slot yet (no garage visit) fits nothing there; the other slots, the
-        // plate and the eagle still follow.
+        // A record whose trucks are not set up yet (no garage visit) has nothing fitted; a broken slot
+        // fits nothing there while the other slots, the plate and the eagle still follow.
+        auto fittedList = game.GetThisTruckSpecificUpgradeCurrentlyActiveStatus(slot);
         engine::SafeCall(this, std::string("OnStart ") + slot, [&, slot = slot, items = items] {
+            if (!fittedList || fittedList->empty()) {
+                mark(std::string(slot) + "_Pass");
+                return;
+            }
             UpgradeNumber = game.GetTruckUpgradeCurrentlyActive(CurrentTruck, slot);
             // An index outside the list is a data slip and fits nothing; −1 means nothing is fitted.
             if (UpgradeNumber != -1 && game.GetTruckUpgradeUnLockedOrNot(UpgradeNumber, slot) &&

@@ -2,6 +2,7 @@
 // the distance cut and the delivery, on the engine's virtual clock.
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/world/JobDetails.h"
 #include "tests/scenes/PlayModeFixture.h"
 
@@ -380,5 +381,51 @@ TEST_P(Eagle, FliesOnlyWhenSwitchedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, Eagle, ::testing::Values("On", "Off", "on"));
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayJobRun, TheTruckWearsTheFittedItemsAndThePlateOfTheRecord) {
+    const auto& content = game::GameContent();
+    auto& gc = engine.CreateObject("GameController").AddComponent<game::GameController>(1000);
+    std::vector<std::int32_t> counts;
+    for (const auto& slot : content.upgrades.slots)
+        counts.push_back(std::int32_t(slot.items.size()));
+    std::int32_t trucks = std::int32_t(content.trucks.size());
+    std::vector<bool> owned(std::size_t(trucks), false);
+    owned.at(0) = true;
+    gc.PopulateTrucksData(trucks, owned, counts);
+    gc.SetThisTruckSpecificUpgradeStatus("TruckBullBar", std::vector<bool>(std::size_t(counts.at(1)), true));
+    std::vector<std::int32_t> fitted(std::size_t(trucks), -1);
+    fitted.at(0) = 1;
+    gc.SetThisTruckSpecificUpgradeCurrentlyActiveStatus("TruckBullBar", fitted);
+    gc.UnlockNumberPlate();
+    gc.SetNumberPlate("DRV 2026");
+    ASSERT_NO_FATAL_FAILURE(Load());
+    engine::Object& bars = *vehicle()->object().FindChild("BullBar");
+    EXPECT_FALSE(bars.Child(0).ActiveSelf());
+    EXPECT_TRUE(bars.Child(1).ActiveSelf());
+    engine::Object& plate = *vehicle()->object().FindChild("NumberPlate");
+    EXPECT_TRUE(plate.ActiveSelf());
+    EXPECT_EQ(plate.GetComponentInChildren<engine::Text>(true)->text, "DRV 2026");
+}
+
+TEST_F(PlayJobRun, ExhaustSmokesThickerOnTheGasAndStopsWithTheEngine) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    auto& smoke = *vehicle()->object().FindChild("ExhaustSmoke")->GetComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(smoke.IsPlaying());
+    vehicle()->StartEngine();
+    Run(1.2);
+    EXPECT_TRUE(smoke.IsPlaying());
+    EXPECT_EQ(smoke.maxParticles, 5);
+    vehicle()->SetHeldInputs({1.0f, 0.0f, 0.0f, 0.0f});
+    Run(0.1);
+    EXPECT_EQ(smoke.maxParticles, 30);
+    EXPECT_FLOAT_EQ(smoke.extraVelocity.z, 3);
+    vehicle()->KillEngine();
+    Run(0.1);
+    EXPECT_FALSE(smoke.IsPlaying());
+}
 
 } // namespace
