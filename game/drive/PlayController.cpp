@@ -168,8 +168,9 @@ engine::Routine PlayController::PauseCo() {
     setText(LoadingText, "PAUSING");
     Show(PlayPanel, false);
     Show(LoadingPanel, true);
-    engine::SetTimeScale(0);
     kits::vehicle::VehicleController* v = vehicle();
+    if (v && isEngineRunning) v->SetSoundStopped(true);
+    engine::SetTimeScale(0);
     if (v && GameController::Live())
         engine::prefs::PrefStore::Shared().SetFloat(
             "Truck" + std::to_string(GameController::Live()->GetTruckData("CurrentTruck")) + "CurrentFuel",
@@ -187,6 +188,7 @@ void PlayController::OnResume() {
     Show(PauseJobDescriptionSection, true);
     Show(ControlSideSection, false);
     engine::SetTimeScale(1);
+    if (auto* v = vehicle(); v && isEngineRunning) v->SetSoundStopped(false);
 }
 
 } // namespace game
