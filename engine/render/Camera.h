@@ -44,6 +44,8 @@ public:
     std::uint32_t cullingMask = kEveryLayer;
     // When set, the camera draws into this texture (its size) instead of the screen.
     std::shared_ptr<Texture> target;
+    // Map views turn this off: the weather's fog belongs to the world seen from the road.
+    bool fog = true;
 
     bool SeesLayer(int layer) const { return MaskContains(cullingMask, layer); }
 

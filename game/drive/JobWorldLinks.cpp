@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/world/minimap/MiniMapDestinationRoad.h"
+#include "game/world/minimap/MiniMapFollower.h"
 
 namespace game::drive {
 
@@ -23,12 +25,21 @@ void OpenTollPlaza(const engine::Ref<TollPlazaSystem>& plaza) {
     if (!plaza) absent("toll plaza");
 }
 
-void MiniMapFollowTruck(const engine::Ref<MiniMapFollower>& follower, engine::Object&) {
-    if (!follower) absent("minimap follower");
+void MiniMapFollowTruck(const engine::Ref<MiniMapFollower>& follower, engine::Object& truck) {
+    if (MiniMapFollower* f = follower.get())
+        f->SetPlayer(truck);
+    else
+        absent("minimap follower");
 }
 
 void ShowDestinationRoute(engine::Object* job) {
-    if (!job) absent("job");
+    auto* route = job ? job->GetComponent<MiniMapDestinationRoad>() : nullptr;
+    if (!route) {
+        absent("job route for the minimap");
+        return;
+    }
+    route->ActivateMiniMapDestinationRoads();
+    route->ActivaCityMiniMapDestinationRoads();
 }
 
 void TrafficToggleFollow(engine::Engine& engine, engine::Object&) {

@@ -4,6 +4,7 @@
 #include "game/drive/PlayController.h"
 #include "game/drive/PlayControllerUi.h"
 #include "game/services/AudioController.h"
+#include "game/world/minimap/MiniMapFollower.h"
 
 namespace game {
 
@@ -30,8 +31,7 @@ void PlayController::PlaylistBtnClick(std::string function) {
 }
 
 void PlayController::MiniMapNearOrFarSwitch() {
-    // The minimap's follower belongs to the world's minimap, which this scene may not have.
-    engine::log::Info("PlayController: no minimap follower in this scene");
+    if (MiniMapFollower* follower = miniMapFollower.get()) follower->SetMiniMapPos();
 }
 
 } // namespace game

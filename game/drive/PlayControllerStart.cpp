@@ -137,7 +137,7 @@ void PlayController::handOver() {
                                                                : nullptr;
         if (!label) continue;
         marker->SetActive(true);
-        for (auto* t : marker->GetComponentsInChildren<engine::Text>())
+        for (auto* t : marker->GetComponentsInChildren<engine::Text>(true))
             t->text = label;
     }
     Show360Hint();

@@ -25,6 +25,7 @@
 #include "scenes/menu/DirectStartServices.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
+#include "scenes/world/Minimap.h"
 #include "scenes/world/RoadGeometry.h"
 
 namespace scenes {
@@ -152,6 +153,7 @@ void BuildPlayMode(engine::Engine& engine) {
     controller._GamePlayTrucksAndTrailerHandler =
         engine.CreateObject("GamePlayTrucksAndTrailerHandler").AddComponent<game::GamePlayTrucksAndTrailerHandler>();
     loadingDetails(controller);
+    BuildMiniMap(engine, controller);
     holder.SetActive(true);
 }
 

@@ -10,6 +10,7 @@
 #include "game/world/JobTrailerAndCargo.h"
 #include "game/world/TemplateNames.h"
 #include "game/world/TrailerTable.h"
+#include "game/world/minimap/MiniMapDestinationRoad.h"
 #include "scenes/templates/TrailerModels.h"
 
 namespace scenes {
@@ -25,6 +26,7 @@ void RegisterJobTemplates(engine::Engine& engine, const game::ContentCatalogue& 
                 [record, name](engine::Engine& e, engine::Object* parent) -> engine::Object& {
                     engine::Object& job = e.CreateObject(name, parent);
                     job.AddComponent<game::JobDetails>(record);
+                    job.AddComponent<game::MiniMapDestinationRoad>(record.fromCountry, record.toCountry);
                     return job;
                 });
         }

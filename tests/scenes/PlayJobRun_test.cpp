@@ -261,7 +261,11 @@ TEST_F(PlayJobRun, CouplingShowsTheDeliveryPointAndTheCutButtonComesAfterFourUnp
     engine::Object& finish = engine.CreateObject("IndiaFinalPoint1", &points, false);
     p.FinalPoints = points;
     p.Job->GetComponent<game::JobDetails>()->finalPoint = game::FinalPoint::IndiaFinalPoint1;
+    engine::Object* route = engine.FindWithTag("MiniMapDestination");
+    ASSERT_NE(route, nullptr);
+    EXPECT_FALSE(route->Child(0).ActiveSelf());
     Couple();
+    EXPECT_TRUE(route->Child(0).ActiveSelf()) << "the route shows on the minimap";
     EXPECT_TRUE(finish.ActiveSelf());
     EXPECT_TRUE(p.TrailerRigidBody);
     engine.clock().SetTimeScale(0);

@@ -196,7 +196,7 @@ void GlSceneDrawer::setFrameUniforms(const CameraView& view, const Environment& 
     }
     glUniform1i(lit_.Uniform("uPointCount"), points);
     const auto& fog = environment.fog;
-    glUniform1i(lit_.Uniform("uFogMode"), fogModeOf(fog));
+    glUniform1i(lit_.Uniform("uFogMode"), view.camera->fog ? fogModeOf(fog) : 0);
     glUniform3f(lit_.Uniform("uFog"), fog.density, fog.start, fog.end);
     setVec3(lit_.Uniform("uFogColor"), fog.color);
     glUniform1i(lit_.Uniform("uColorMap"), 0);
