@@ -28,7 +28,8 @@ std::string fuelKey(int truck) {
 // The truck's stored fuel and the top speed chosen in the garage; a hand-off without a truck (a scene
 // opened by name) keeps the truck's own tank and top speed.
 void fuelAndTopSpeed(kits::vehicle::VehicleController& vehicle, int truck) {
-    if (GameController::ThisTruckTotalFuel > 0) vehicle.fuelTank.capacity = GameController::ThisTruckTotalFuel;
+    if (GameController::ThisTruckTotalFuel > 0)
+        vehicle.fuelTank.capacity = GameController::ThisTruckTotalFuel;
     float stored = engine::prefs::PrefStore::Shared().GetFloat(fuelKey(truck), vehicle.fuelTank.capacity);
     vehicle.fuelTank.level = std::clamp(stored, 0.0f, vehicle.fuelTank.capacity);
     if (GameController::TruckMaxSpeed > 0) vehicle.maxspeed = GameController::TruckMaxSpeed;
@@ -76,7 +77,8 @@ void GamePlayTrucksAndTrailerHandler::SetUpTruck(std::string TruckLocation, Play
     auto* chase = engine().FindComponent<kits::vehicle::ChaseCamera>();
     if (chase && vehicle) chase->SetTarget(*vehicle);
     if (auto* sky = engine().FindComponent<kits::sky::Sky>()) {
-        auto cameras = chase ? chase->object().GetComponentsInChildren<engine::Camera>() : std::vector<engine::Camera*>{};
+        auto cameras = chase ? chase->object().GetComponentsInChildren<engine::Camera>()
+                             : std::vector<engine::Camera*>{};
         sky->AttachPlayer(truck, cameras.empty() ? nullptr : cameras.front());
     }
     drive::MiniMapFollowTruck(_playController.miniMapFollower, truck);

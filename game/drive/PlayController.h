@@ -127,13 +127,13 @@ public:
     engine::Ref<GamePlayTrucksAndTrailerHandler> _GamePlayTrucksAndTrailerHandler;
 
     // ===== job run events (PlayControllerJob*.cpp) =====
-    static constexpr float kSeatBeltFromKmh = 20;       // the belt alarm sounds above this speed
-    static constexpr double kSeatBeltAlarmSeconds = 4;  // real time between two alarms
-    static constexpr double kBlinkSeconds = 0.5;        // real time per colour of a blinking icon
-    static constexpr double kNoticeSeconds = 2;         // result notices stay up this long
-    static constexpr double kCutDistanceAfter = 240;    // game seconds after coupling
-    static constexpr double kClearRoadSeconds = 2;      // game seconds the traffic toggle stays away
-    static constexpr float kClearRoadLift = 5000;       // how far up the traffic toggle is moved
+    static constexpr float kSeatBeltFromKmh = 20;      // the belt alarm sounds above this speed
+    static constexpr double kSeatBeltAlarmSeconds = 4; // real time between two alarms
+    static constexpr double kBlinkSeconds = 0.5;       // real time per colour of a blinking icon
+    static constexpr double kNoticeSeconds = 2;        // result notices stay up this long
+    static constexpr double kCutDistanceAfter = 240;   // game seconds after coupling
+    static constexpr double kClearRoadSeconds = 2;     // game seconds the traffic toggle stays away
+    static constexpr float kClearRoadLift = 5000;      // how far up the traffic toggle is moved
     static constexpr std::int32_t kTollGold = 25, kFreeGold = 25, kCheckPointGold = 50;
 
     engine::Routine OnTrailerAttached(engine::Ref<engine::Rigidbody> trailerrigibody) override;

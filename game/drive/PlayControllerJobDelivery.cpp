@@ -47,7 +47,8 @@ engine::Routine PlayController::OnJobCompleteCo() {
     AdsManager::Instance().ShowInterstitial(true);
     // Nothing but `this` in the capture: a capture with a destructor in a co_await temporary is not
     // safe with g++ 12.
-    co_await engine::WaitUntil([this] { return !AdsManager::instance || AdsManager::instance->MoveOnAfterAd(); });
+    co_await engine::WaitUntil(
+        [this] { return !AdsManager::instance || AdsManager::instance->MoveOnAfterAd(); });
 
     Show(CompletePanel, true);
     Show(LoadingPanel, false);

@@ -80,7 +80,7 @@ void PlayController::refillFuelTank() {
         if (kits::vehicle::VehicleController* v = vehicle()) {
             // A drive opened without a hand-off keeps the truck's own tank size.
             float full = GameController::ThisTruckTotalFuel > 0 ? GameController::ThisTruckTotalFuel
-                                                                 : v->fuelTank.capacity;
+                                                                : v->fuelTank.capacity;
             v->fuelTank.level = full;
             storeFuel(full);
         }

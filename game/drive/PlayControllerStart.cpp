@@ -142,9 +142,10 @@ void PlayController::handOver() {
     }
     Show360Hint();
     if (const JobDetails* job = Job ? Job->GetComponent<JobDetails>() : nullptr)
-        AnalyticsManager::Instance().MostPlayedLevel(std::string(MemberName(job->fromCountry).value_or("")) +
-                                                     "_" + std::string(MemberName(job->toCountry).value_or("")) +
-                                                     "_" + std::string(MemberName(job->ThisJobCargo).value_or("")));
+        AnalyticsManager::Instance().MostPlayedLevel(
+            std::string(MemberName(job->fromCountry).value_or("")) + "_" +
+            std::string(MemberName(job->toCountry).value_or("")) + "_" +
+            std::string(MemberName(job->ThisJobCargo).value_or("")));
     if (!AnalyticsManager::Instance().IsOfflineRemoteConfiged) {
         AdsManager& ads = AdsManager::Instance();
         ads.StartRoutine("CheckInternetConnectionCo", ads.CheckInternetConnectionCo());

@@ -55,8 +55,9 @@ void TruckPlayer::OnStart() {
 void TruckPlayer::fitItems() {
     const GameController& game = *GameController::Live();
     const std::pair<const char*, std::vector<ObjectRef>*> slots[] = {
-        {"TruckBullBar", &BullBars}, {"TruckCountryFlag", &CountryFlag}, {"TruckExhaust", &Exhaust},
-        {"TruckTopBar", &Topbar},    {"TruckHorn", &Horn},               {"TruckAntena", &Antena},
+        {"TruckBullBar", &BullBars},    {"TruckCountryFlag", &CountryFlag},
+        {"TruckExhaust", &Exhaust},     {"TruckTopBar", &Topbar},
+        {"TruckHorn", &Horn},           {"TruckAntena", &Antena},
         {"TruckSmallFlag", &SmallFlag}, {"TruckPaint", &Paint}};
     for (const auto& [slot, items] : slots) {
         // A record whose trucks are not set up yet (no garage visit) has nothing fitted; a broken slot

@@ -47,7 +47,8 @@ Object& notice(Object& parent, const char* name, const char* textName, Place pla
 }
 
 void beltAndFuel(Object& play, PlayController& pc) {
-    engine::Button& belt = command(play, pc, "SeatBelt", "BELT", "SeatBelt", {kTopLeft, {190, 90}, {120, -490}});
+    engine::Button& belt =
+        command(play, pc, "SeatBelt", "BELT", "SeatBelt", {kTopLeft, {190, 90}, {120, -490}});
     CaptionOf(belt).object().GetComponent<engine::RectTransform>()->Pin({0.5f, 0.5f}, {110, 80}, {25, 0});
     pc.SeatbeltImage = Picture(belt.object(), "SeatbeltImage", {kLeft, {44, 44}, {30, 0}}, "SeatBeltIcon",
                                engine::colors::Red);
@@ -80,7 +81,8 @@ void fuelPanel(Object& play, PlayController& pc) {
     CaptionOf(close).color = kTextColor;
     pc.FuelPopUpCloseBtn = close.object();
     engine::Text* text = nullptr;
-    pc.FuelRefilledOrNot = notice(play, "FuelRefilledOrNot", "FuelRefilledOrNOtText", {kTop, {900, 130}, {0, -440}}, &text);
+    pc.FuelRefilledOrNot =
+        notice(play, "FuelRefilledOrNot", "FuelRefilledOrNOtText", {kTop, {900, 130}, {0, -440}}, &text);
     pc.FuelRefilledOrNOtText = *text;
 }
 
@@ -88,7 +90,8 @@ void checkPointNotice(Object& play, PlayController& pc) {
     Object& card = Card(play, "PopUp", {kTop, {1000, 200}, {0, -200}}, kNoticeColor);
     card.SetActive(false);
     pc.PopUp = card;
-    pc.PopUpStopWarning = Picture(card, "PopUpStopWarning", {kLeft, {110, 110}, {80, 0}}, "NoticeStop").object();
+    pc.PopUpStopWarning =
+        Picture(card, "PopUpStopWarning", {kLeft, {110, 110}, {80, 0}}, "NoticeStop").object();
     pc.PopUpDone = Picture(card, "PopUpDone", {kLeft, {110, 110}, {80, 0}}, "NoticeDone").object();
     pc.PopUpCross = Picture(card, "PopUpCross", {kLeft, {110, 110}, {80, 0}}, "NoticeCross").object();
     pc.PopUpMessageText = Label(card, "PopUpMessageText", "", {kCenter, {720, 170}, {40, 0}}, 34);
@@ -109,13 +112,14 @@ void tollPanel(Object& play, PlayController& pc) {
     pc.PayToll_Female = clip("PayTollFemale");
     Picture(card, "TollIcon", {kTopLeft, {90, 90}, {70, -70}}, "IconToll");
     Label(card, "TollTitle", "TOLL PLAZA: PAY THE TOLL TO PASS", {kTop, {800, 70}, {50, -70}}, 40);
-    command(card, pc, "TollGateTaxGoldBtn", "PAY 25 GOLD", "TollGateTaxGold", {kBottom, kDialogButton, {-210, 60}});
+    command(card, pc, "TollGateTaxGoldBtn", "PAY 25 GOLD", "TollGateTaxGold",
+            {kBottom, kDialogButton, {-210, 60}});
     engine::Button& video = command(card, pc, "TollGateTaxVideoBtn", "WATCH VIDEO AD", "TollGateTaxVideo",
                                     {kBottom, kDialogButton, {210, 60}}, kFieldColor);
     CaptionOf(video).color = kTextColor;
     engine::Text* text = nullptr;
-    pc.TollGateTaxPaidOrNot =
-        notice(play, "TollGateTaxPaidOrNot", "TollGateTaxPaidOrNotText", {kTop, {900, 110}, {0, -520}}, &text);
+    pc.TollGateTaxPaidOrNot = notice(play, "TollGateTaxPaidOrNot", "TollGateTaxPaidOrNotText",
+                                     {kTop, {900, 110}, {0, -520}}, &text);
     pc.TollGateTaxPaidOrNotText = *text;
 }
 
@@ -134,8 +138,9 @@ void cutDistance(Object& canvas, Object& play, PlayController& pc) {
           {kCenter, {980, 120}, {0, 30}}, 36);
     command(card, pc, "WatchAdToCutDistanceBtn", "WATCH VIDEO AD", "WatchAdToCutDistance",
             {kBottom, kDialogButton, {210, 90}});
-    engine::Button& back = command(card, pc, "CutDownDistancePopUpOffBtn", "NOT NOW", "CutDownDistancePopUpOff",
-                                   {kBottom, kDialogButton, {-210, 90}}, kFieldColor);
+    engine::Button& back =
+        command(card, pc, "CutDownDistancePopUpOffBtn", "NOT NOW", "CutDownDistancePopUpOff",
+                {kBottom, kDialogButton, {-210, 90}}, kFieldColor);
     CaptionOf(back).color = kTextColor;
 
     Object& cutting = Panel(canvas, "CuttingDistancePanel", kPanelColor, false);
@@ -152,7 +157,8 @@ void clearRoad(Object& play, PlayController& pc) {
 }
 
 void completePanel(Object& canvas, PlayController& pc) {
-    engine::Image& parking = Picture(canvas, "ParkingImageObj", {kCenter, {420, 420}, {0, 0}}, "ParkingImage");
+    engine::Image& parking =
+        Picture(canvas, "ParkingImageObj", {kCenter, {420, 420}, {0, 0}}, "ParkingImage");
     parking.object().SetActive(false);
     pc.ParkingImageObj = parking;
 
@@ -171,10 +177,12 @@ void completePanel(Object& canvas, PlayController& pc) {
     for (const Row& r : rows) {
         Label(panel, std::string(r.field) + "Caption", r.caption, {kTop, {520, 80}, {-280, y}}, 44,
               engine::Text::Alignment::MiddleLeft);
-        pc.*r.text = Label(panel, r.field, "", {kTop, {360, 80}, {300, y}}, 48, engine::Text::Alignment::MiddleRight);
+        pc.*r.text =
+            Label(panel, r.field, "", {kTop, {360, 80}, {300, y}}, 48, engine::Text::Alignment::MiddleRight);
         y -= 100;
     }
-    engine::Button& home = Button(panel, "HomeBtn", "MENU", {kBottom, kDialogButton, {-220, 110}}, kFieldColor);
+    engine::Button& home =
+        Button(panel, "HomeBtn", "MENU", {kBottom, kDialogButton, {-220, 110}}, kFieldColor);
     CaptionOf(home).color = kTextColor;
     OnClick(home, pc, "GoToScene", &PlayController::GoToScene, "GameLoading", std::string("GameLoading"));
     engine::Button& restart = Button(panel, "RestartBtn", "RESTART", {kBottom, kDialogButton, {220, 110}});

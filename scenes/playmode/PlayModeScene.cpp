@@ -98,7 +98,8 @@ void loadingDetails(game::PlayController& pc) {
     pc.DistanceBtxCountriesText = {
         Label(panel, "DistanceBtxCountriesText", "", {kTop, {700, 60}, {0, -300}}, 34)};
     pc.RewardAmountText = {Label(panel, "RewardAmountText", "", {kTop, {700, 60}, {0, -380}}, 34)};
-    pc.TotalCashText.push_back(Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32));
+    pc.TotalCashText.push_back(
+        Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32));
 }
 } // namespace
 
@@ -150,8 +151,8 @@ void BuildPlayMode(engine::Engine& engine) {
     engine::Object& canvas = BuildDrivingPanel(engine, controller);
     BuildJobPanels(canvas, controller);
     controller.PlayPanel->SetActive(false);
-    controller._GamePlayTrucksAndTrailerHandler =
-        engine.CreateObject("GamePlayTrucksAndTrailerHandler").AddComponent<game::GamePlayTrucksAndTrailerHandler>();
+    controller._GamePlayTrucksAndTrailerHandler = engine.CreateObject("GamePlayTrucksAndTrailerHandler")
+                                                      .AddComponent<game::GamePlayTrucksAndTrailerHandler>();
     loadingDetails(controller);
     BuildMiniMap(engine, controller);
     holder.SetActive(true);

@@ -59,9 +59,10 @@ TEST_P(Refill, ChargesTheFullTankOnlyWhenTheGoldCoversIt) {
     EXPECT_FALSE(Shown("FuelRefilledOrNot"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Gold, Refill,
-                         ::testing::Values(RefillCase{30, 30, "NOT ENOUGH GOLD.\nPURCHASE GOLD OR WATCH VIDEO AD's", false},
-                                           RefillCase{100, 0, "FUEL TANK REFILLED", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Gold, Refill,
+    ::testing::Values(RefillCase{30, 30, "NOT ENOUGH GOLD.\nPURCHASE GOLD OR WATCH VIDEO AD's", false},
+                      RefillCase{100, 0, "FUEL TANK REFILLED", true}));
 
 TEST_F(PlayJobRun, AnEmptyTankStopsTheEngineAndOpensTheFuelPanelWithoutItsCloseButton) {
     ASSERT_NO_FATAL_FAILURE(Load());
