@@ -51,6 +51,7 @@ float Canvas::ScaleFactor() const {
     glm::vec2 screen = ScreenSize();
     glm::vec2 ref = root.referenceResolution;
     if (!(ref.x > 0 && ref.y > 0)) return 1;
+    if (root.screenMatchMode == ScreenMatchMode::Expand) return std::min(screen.x / ref.x, screen.y / ref.y);
     // Blending in log space keeps the result halfway between the two scales in ratio, not in value:
     // a screen twice as wide and half as high scales by 1 at match 0.5.
     float logWidth = std::log2(screen.x / ref.x);

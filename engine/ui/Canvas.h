@@ -17,6 +17,11 @@ public:
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     // The screen size the layout was made for (ScaleWithScreenSize).
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+    // MatchWidthOrHeight blends the width's and the height's scale by matchWidthOrHeight; Expand takes
+    // the smaller, so the whole reference resolution is always on the screen and a window of another
+    // shape adds width or height to it (ScaleWithScreenSize).
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     // 0 follows the width, 1 the height, in between a blend of both (ScaleWithScreenSize).
     float matchWidthOrHeight = 0.5f;
     // Canvas units to pixels (ConstantPixelSize).

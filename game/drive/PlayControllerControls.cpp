@@ -2,6 +2,7 @@
 // kind (arrows, on-screen wheel, tilt) the player uses.
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Shadow.h"
+#include "game/drive/DrivingControlsLayout.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/PlayControllerUi.h"
 #include "game/menu/VehicleInputMode.h"
@@ -14,18 +15,9 @@ using kits::vehicle::MobileInputKind;
 
 namespace {
 constexpr engine::Color kChosen{1, 0, 0, 1}, kOther{1, 1, 1, 1};
-constexpr glm::vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kCentre{0.5f, 0.5f};
 
 engine::prefs::PrefStore& prefs() {
     return engine::prefs::PrefStore::Shared();
-}
-
-void place(const PlayController::RectRef& rect, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position) {
-    engine::RectTransform* r = rect.get();
-    if (!r) return;
-    r->SetAnchors(anchor, anchor);
-    r->pivot = pivot;
-    r->anchoredPosition = position;
 }
 
 void select(const PlayController::ButtonRef& button, bool selected) {
@@ -34,6 +26,10 @@ void select(const PlayController::ButtonRef& button, bool selected) {
     b->SetInteractable(!selected);
     for (engine::Shadow* shadow : b->object().GetComponents<engine::Shadow>())
         shadow->SetEnabled(selected);
+}
+
+DrivingControls controlsOf(const PlayController& pc) {
+    return {pc.Gas, pc.Handbrake, pc.LeftArrow, pc.RightArrow, pc.Steering};
 }
 
 void setInputKind(engine::Engine& engine, MobileInputKind kind) {
@@ -80,37 +76,14 @@ void PlayController::SetControlBtnsPositions() {
     MobileInputKind kind = kits::vehicle::VehicleSettings::Find(engine()).mobileController;
     bool tilt = kind == MobileInputKind::Tilt;
     showSteeringControls(kind);
-    if (side == "Right") {
-        place(Gas, kBottomLeft, kBottomLeft, {50, 50});
-        place(LeftArrow, kBottomRight, kBottomRight, {-275, 50});
-        place(RightArrow, kBottomRight, kBottomRight, {-50, 50});
-        place(Steering, kBottomRight, kCentre, {-275, 225});
-        if (tilt)
-            place(Handbrake, kBottomRight, kBottomRight, {-50, 50});
-        else
-            place(Handbrake, kBottomLeft, kBottomLeft, {255, 50});
-    } else if (side == "Left") {
-        place(Gas, kBottomRight, kBottomRight, {-50, 50});
-        place(LeftArrow, kBottomLeft, kBottomLeft, {50, 50});
-        place(RightArrow, kBottomLeft, kBottomLeft, {275, 50});
-        place(Steering, kBottomLeft, kCentre, {275, 225});
-        if (tilt)
-            place(Handbrake, kBottomLeft, kBottomLeft, {50, 50});
-        else
-            place(Handbrake, kBottomRight, kBottomRight, {-255, 50});
-    } else {
-        return;
-    }
+    if (!PlaceDrivingControls(controlsOf(*this), side, tilt)) return;
     // The wheel grabs the pointer around its centre, so it must learn where it now sits.
     if (!tilt && prefs().GetString("SteeringControl") == "Steering" && steeringWheelController)
         steeringWheelController->Reposition();
 }
 
-// Only the steering controls of the chosen kind are on screen: the arrows and the wheel share a corner.
 void PlayController::showSteeringControls(kits::vehicle::MobileInputKind kind) {
-    for (const RectRef* arrow : {&LeftArrow, &RightArrow})
-        if (*arrow) (*arrow)->object().SetActive(kind == MobileInputKind::TouchScreen);
-    if (Steering) Steering->object().SetActive(kind == MobileInputKind::SteeringWheel);
+    ShowSteeringControls(controlsOf(*this), kind);
 }
 
 void PlayController::SetVehicleControl(std::string control) {

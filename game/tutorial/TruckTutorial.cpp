@@ -58,6 +58,13 @@ void TruckTutorial::slider(float value) {
     if (LoadingSlider) LoadingSlider->SetValue(value);
 }
 
+// The tutorial steers with the on-screen wheel, on the side the player keeps for the driving screen.
+void TruckTutorial::layOutControls() {
+    ShowSteeringControls(Controls, kits::vehicle::MobileInputKind::SteeringWheel);
+    PlaceDrivingControls(Controls, prefs().GetString("ControlSide"), false);
+    if (steeringWheelController) steeringWheelController->Reposition();
+}
+
 engine::Routine TruckTutorial::LoadingCo() {
     setText(LoadingText, "LOADING TUTORIAL");
     Show(LoadingPanel, true);
@@ -73,6 +80,7 @@ engine::Routine TruckTutorial::LoadingCo() {
     }
     if (auto* settings = kits::vehicle::VehicleSettings::FindEditable(engine()))
         settings->data.mobileController = kits::vehicle::MobileInputKind::SteeringWheel;
+    layOutControls();
     slider(75);
     co_await engine::WaitRealtime(kLoadingStep);
     bool playing = prefs().GetString("IsPlayingPlaylist") == "Yes";

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/drive/DrivingControlsLayout.h"
 #include "kits/vehicle/OnScreenSteeringWheel.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
 
     engine::Ref<kits::vehicle::VehicleController> Truck;
     engine::Ref<kits::vehicle::OnScreenSteeringWheel> steeringWheelController;
+    // The pedals, hand brake and steering of the driving panel, laid out as the driving screen does.
+    DrivingControls Controls;
     ObjectRef PlayPanel, LoadingPanel, TempInstructionsHolder, LetsGo;
     TextRef LoadingText;
     engine::Ref<engine::Slider> LoadingSlider;
@@ -101,6 +104,7 @@ private:
     void finish();
     void letsGo();
     void slider(float value);
+    void layOutControls();
 };
 
 } // namespace game

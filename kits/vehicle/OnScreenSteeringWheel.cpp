@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "kits/vehicle/PlayerVehicles.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -19,6 +20,11 @@ void OnScreenSteeringWheel::Initialise() {
 }
 
 void OnScreenSteeringWheel::Reposition() {
+    // On the interface the wheel is where its rectangle is drawn; the object's position is not used.
+    if (const auto* rect = GetComponent<engine::RectTransform>()) {
+        centre_ = rect->ScreenRect().Center();
+        return;
+    }
     glm::vec3 p = object().Position();
     centre_ = {p.x, p.y};
 }
@@ -42,6 +48,8 @@ void OnScreenSteeringWheel::OnFrame() {
         }
     }
     if (!pointer_) {
+        // An interface wheel follows its rectangle, which moves with the layout and the window size.
+        if (GetComponent<engine::RectTransform>()) Reposition();
         for (const auto& p : input->Pointers())
             if (p.pressed && glm::length(p.position - centre_) <= radius) {
                 pointer_ = p.id;

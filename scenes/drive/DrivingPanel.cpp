@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipBank.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/KeyShortcuts.h"
 #include "engine/ui/Shadow.h"
+#include "game/drive/DrivingControlsLayout.h"
 #include "game/drive/DrivingKeys.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/Shake.h"
@@ -22,7 +24,9 @@ using game::PlayController;
 
 constexpr engine::Color kLampColor{1, 0.85f, 0.2f, 1}, kMirrorColor{0.3f, 0.45f, 0.6f, 1};
 constexpr engine::Color kPedalColor{0.3f, 0.32f, 0.36f, 1};
-constexpr glm::vec2 kPedalSize{200, 200}, kSmallButton{150, 90};
+constexpr glm::vec2 kArrowSize{200, 200}, kSmallButton{160, 80};
+// Captions that keep the longest words (WEATHER, MIRRORS, BRAKE) on one line of their button.
+constexpr float kSmallCaption = 28, kPedalCaption = 48;
 
 engine::AudioSource& sound(Object& parent, const char* name, const char* clip, bool loop = false) {
     Object& o = parent.Owner().CreateObject(name, &parent);
@@ -56,19 +60,28 @@ engine::RectTransform& rectOf(Object& o) {
     return *o.GetComponent<engine::RectTransform>();
 }
 
+engine::Button& small(Object& parent, PlayController& pc, const char* name, const char* caption,
+                      const char* commandName, glm::vec2 anchor, glm::vec2 offset) {
+    engine::Button& button = command(parent, pc, name, caption, commandName, {anchor, kSmallButton, offset});
+    CaptionOf(button).fontSize = kSmallCaption;
+    return button;
+}
+
 void pedals(engine::Engine& e, Object& panel, PlayController& pc) {
-    Object& box = Group(panel, "Gas", {kBottomLeft, {200, 400}, {50, 50}});
-    engine::Button& gas = Button(box, "GasPedal", "GAS", {kTop, kPedalSize, {0, -100}}, kPedalColor);
+    // The pedal box stays below the right-hand column when the left-handed layout puts it there.
+    Object& box = Group(panel, "Gas", {kBottomLeft, {200, 370}});
+    engine::Button& gas = Button(box, "GasPedal", "GAS", {kTop, {200, 190}, {0, -95}}, kPedalColor);
     gas.AddBinding(PointerEvent::Down, "PlayController", "OnGasPressedCheckIsEngineStart", "",
                    [ref = engine::Ref<PlayController>(pc)] {
                        if (ref) ref->OnGasPressedCheckIsEngineStart();
                    });
     hold(gas, "Gas", onScreen(e, &kits::vehicle::OnScreenButtons::gas));
-    engine::Button& brake = Button(box, "BrakePedal", "BRAKE", {kBottom, {200, 180}, {0, 90}}, kPedalColor);
+    engine::Button& brake = Button(box, "BrakePedal", "BRAKE", {kBottom, {200, 170}, {0, 85}}, kPedalColor);
     hold(brake, "Brake", onScreen(e, &kits::vehicle::OnScreenButtons::brake));
+    CaptionOf(gas).fontSize = CaptionOf(brake).fontSize = kPedalCaption;
     pc.Gas = rectOf(box);
 
-    engine::Button& handbrake = Button(panel, "Handbrake", "P", {kBottomLeft, {160, 160}, {255, 50}});
+    engine::Button& handbrake = Button(panel, "Handbrake", "P", {kBottomLeft, {160, 160}});
     engine::Ref<PlayController> ref(pc);
     handbrake.AddBinding(PointerEvent::Down, "PlayController", "OnHandBrakeDown", "", [ref] {
         if (ref) ref->OnHandBrakeDown();
@@ -83,32 +96,34 @@ void pedals(engine::Engine& e, Object& panel, PlayController& pc) {
 }
 
 void steering(engine::Engine& e, Object& panel, PlayController& pc) {
-    engine::Button& left =
-        Button(panel, "LeftArrow", "<", {kBottomRight, kPedalSize, {-275, 50}}, kPedalColor);
+    engine::Button& left = Button(panel, "LeftArrow", "<", {kBottomRight, kArrowSize}, kPedalColor);
     hold(left, "Left", onScreen(e, &kits::vehicle::OnScreenButtons::left));
-    engine::Button& right =
-        Button(panel, "RightArrow", ">", {kBottomRight, kPedalSize, {-50, 50}}, kPedalColor);
+    engine::Button& right = Button(panel, "RightArrow", ">", {kBottomRight, kArrowSize}, kPedalColor);
     hold(right, "Right", onScreen(e, &kits::vehicle::OnScreenButtons::right));
     pc.LeftArrow = rectOf(left.object());
     pc.RightArrow = rectOf(right.object());
-    engine::Image& wheel = Picture(panel, "Steering", {kBottomRight, {300, 300}, {-275, 225}}, kPedalColor);
+    engine::Image& wheel = Picture(panel, "Steering", {kBottomRight, {300, 300}}, kPedalColor);
     pc.Steering = rectOf(wheel.object());
     pc.steeringWheelController = wheel.object().AddComponent<kits::vehicle::OnScreenSteeringWheel>();
 }
 
 void gearAndEngine(Object& panel, PlayController& pc) {
-    Object& column = Group(panel, "RightSide", {kTopRight, {340, 700}, {-25, -200}});
-    command(column, pc, "EngineStartOrStop", "ENGINE", "EngineStartOrStop", {kTop, {320, 90}, {0, -45}});
-    engine::Image& hint = Picture(column, "EngineArrowIndicator", {kTop, {60, 60}, {-200, -45}}, kLampColor);
+    // The column's top-right corner is its pivot, where the driving scene's start places it.
+    Object& column = Group(panel, "RightSide", {kTopRight, {340, 440}});
+    engine::RectTransform& box = rectOf(column);
+    box.pivot = kTopRight;
+    box.anchoredPosition = {-25, -200};
+    pc.RightSide = box;
+    command(column, pc, "EngineStartOrStop", "ENGINE", "EngineStartOrStop", {kTop, {330, 80}, {0, -40}});
+    engine::Image& hint = Picture(column, "EngineArrowIndicator", {kTop, {60, 60}, {-205, -40}}, kLampColor);
     hint.object().AddComponent<game::Shake>().ShakeStrength = 0.3f;
     hint.object().SetActive(false);
     pc.EngineArrowIndicator = hint.object();
-    engine::Button& drive = command(column, pc, "Drive", "D", "Drive", {kTop, kSmallButton, {-80, -150}});
+    engine::Button& drive = small(column, pc, "Drive", "D", "Drive", kTop, {-85, -130});
     engine::Text& driveText = CaptionOf(drive);
     driveText.object().SetName("DriveText");
     pc.DriveText = driveText;
-    engine::Button& reverse =
-        command(column, pc, "Reverse", "R", "Reverse", {kTop, kSmallButton, {80, -150}});
+    engine::Button& reverse = small(column, pc, "Reverse", "R", "Reverse", kTop, {85, -130});
     engine::Text& reverseText = CaptionOf(reverse);
     reverseText.object().SetName("ReverseText");
     auto& beeper = reverseText.object().AddComponent<engine::AudioSource>();
@@ -120,24 +135,25 @@ void gearAndEngine(Object& panel, PlayController& pc) {
 
 void lights(Object& panel, PlayController& pc) {
     Object& column = *panel.FindChild("RightSide");
-    engine::Button& light = command(column, pc, "Light", "LIGHT", "Light", {kTop, kSmallButton, {-80, -260}});
+    engine::Button& light = small(column, pc, "Light", "LIGHT", "Light", kTop, {-85, -220});
     Place icon{kLeft, {24, 24}, {16, 0}};
     pc.LightOff = Picture(light.object(), "LightOff", icon, engine::colors::White).object();
     pc.LightLowBeam = Picture(light.object(), "LightLowBeam", icon, kLampColor).object();
     pc.LightHighBeam = Picture(light.object(), "LightHighBeam", icon, engine::colors::Red).object();
     pc.LightLowBeam->SetActive(false);
     pc.LightHighBeam->SetActive(false);
-    command(column, pc, "HazardLight", "HAZARD", "HazardLight", {kTop, kSmallButton, {80, -260}});
-    command(column, pc, "LeftIndicator", "<<", "LeftIndicator", {kTop, kSmallButton, {-80, -370}});
-    command(column, pc, "RightIndicator", ">>", "RightIndicator", {kTop, kSmallButton, {80, -370}});
-    command(column, pc, "SideMirrors", "MIRRORS", "SideMirrors", {kTop, kSmallButton, {-80, -480}});
-    command(column, pc, "Horn", "HORN", "Horn", {kTop, kSmallButton, {80, -480}});
+    small(column, pc, "HazardLight", "HAZARD", "HazardLight", kTop, {85, -220});
+    small(column, pc, "LeftIndicator", "<<", "LeftIndicator", kTop, {-85, -310});
+    small(column, pc, "RightIndicator", ">>", "RightIndicator", kTop, {85, -310});
+    small(column, pc, "SideMirrors", "MIRRORS", "SideMirrors", kTop, {-85, -400});
+    small(column, pc, "Horn", "HORN", "Horn", kTop, {85, -400});
     pc.IndicatorAudioSource = sound(panel, "IndicatorAudioSource", "IndicatorTick");
     pc.HornAudioSource = sound(panel, "HornAudioSource", "Horn1");
     for (const char* clip : {"Horn1", "Horn2", "Horn3"})
         pc.HornClips.push_back(engine::ClipBank::Shared().Get(clip));
-    pc.SideMirrorLeft = Card(panel, "SideMirrorLeft", {kTopLeft, {360, 200}, {210, -130}}, kMirrorColor);
-    pc.SideMirrorRight = Card(panel, "SideMirrorRight", {kTopRight, {360, 200}, {-600, -130}}, kMirrorColor);
+    // The mirror views hang under the camera row, clear of the button columns and their pop-ups.
+    pc.SideMirrorLeft = Card(panel, "SideMirrorLeft", {kTop, {280, 160}, {-160, -200}}, kMirrorColor);
+    pc.SideMirrorRight = Card(panel, "SideMirrorRight", {kTop, {280, 160}, {160, -200}}, kMirrorColor);
     pc.SideMirrorLeft->SetActive(false);
     pc.SideMirrorRight->SetActive(false);
 }
@@ -145,14 +161,15 @@ void lights(Object& panel, PlayController& pc) {
 void cameraAndSpeed(Object& panel, PlayController& pc) {
     command(panel, pc, "Camera", "CAMERA", "Camera", {kTop, {220, 80}, {-130, -60}});
     pc.CameraNumberText = Label(panel, "CameraNumberText", "CAMERA 01", {kTop, {260, 60}, {130, -60}});
-    engine::Image& hint = Picture(panel, "Camera360", {kCenter, {160, 160}, {0, 0}}, engine::colors::White);
+    engine::Image& hint =
+        Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, engine::colors::White);
     hint.object().SetActive(false);
     pc.Camera360 = hint;
-    command(panel, pc, "SpeedBtn", "LIMIT", "SpeedChangeHolder", {kTopLeft, kSmallButton, {100, -60}});
-    Object& holder = Card(panel, "SpeedChangeHolder", {kTopLeft, {300, 120}, {350, -80}});
+    small(panel, pc, "SpeedBtn", "LIMIT", "SpeedChangeHolder", kTopLeft, {100, -60});
+    Object& holder = Card(panel, "SpeedChangeHolder", {kTopLeft, {300, 110}, {350, -65}});
     holder.SetActive(false);
     pc.SpeedChangeHolder = holder;
-    pc.TruckMaxSpeedText = Label(holder, "TruckMaxSpeedText", "", {kCenter, {140, 110}, {0, 0}}, 28);
+    pc.TruckMaxSpeedText = Label(holder, "TruckMaxSpeedText", "", {kCenter, {140, 100}, {0, 0}}, 28);
     engine::Button& down = Button(holder, "SpeedDown", "-", {kLeft, {70, 90}, {45, 0}});
     OnClick(down, pc, "ChangeTruckSpeed", &PlayController::ChangeTruckSpeed, "-1", -1);
     engine::Button& up = Button(holder, "SpeedUp", "+", {kRight, {70, 90}, {-45, 0}});
@@ -161,8 +178,8 @@ void cameraAndSpeed(Object& panel, PlayController& pc) {
 }
 
 void music(Object& panel, PlayController& pc) {
-    command(panel, pc, "PlaylistOnOff", "MUSIC", "PlaylistOnOff", {kTopLeft, kSmallButton, {100, -270}});
-    Object& popUp = Card(panel, "PlayerListPopUp", {kTopLeft, {420, 110}, {400, -270}});
+    small(panel, pc, "PlaylistOnOff", "MUSIC", "PlaylistOnOff", kTopLeft, {100, -260});
+    Object& popUp = Card(panel, "PlayerListPopUp", {kTopLeft, {320, 100}, {360, -260}});
     popUp.SetActive(false);
     pc.PlayerListPopUp = popUp;
     auto track = [&](const char* name, const char* caption, const char* function, float x) {
@@ -177,7 +194,7 @@ void music(Object& panel, PlayController& pc) {
     pc.StopedBtn = *track("StopedBtn", ">", "Stop", 160);
     track("NextTrack", ">>", "NextTrack", 260);
     pc.StopedBtn->SetActive(false);
-    command(panel, pc, "Weather", "WEATHER", "Weather", {kTopLeft, kSmallButton, {100, -380}});
+    small(panel, pc, "Weather", "WEATHER", "Weather", kTopLeft, {100, -350});
     pc.WeatherAudioSource = sound(panel, "WeatherAudioSource", "WeatherMale");
     pc.WeatherMale = engine::ClipBank::Shared().Get("WeatherMale");
     pc.WeatherFemale = engine::ClipBank::Shared().Get("WeatherFemale");
@@ -241,12 +258,19 @@ void loadingPanel(Object& canvas, PlayController& pc) {
 
 Object& BuildDrivingPanel(engine::Engine& engine, PlayController& controller) {
     Object& canvas = Canvas(engine, "DrivingCanvas");
+    // The controls sit along every edge of the screen: the whole layout stays on it whatever the
+    // window's shape, a wider or taller one only adding room between them.
+    canvas.GetComponent<engine::Canvas>()->screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
     // The play panel is a transparent layer over the road.
     Object& play = engine.CreateObject("PlayPanel", &canvas);
     play.AddComponent<engine::RectTransform>().Stretch();
     controller.PlayPanel = play;
     pedals(engine, play, controller);
     steering(engine, play, controller);
+    // Built right-handed; the stored side and steering kind are applied when the scene starts.
+    game::PlaceDrivingControls({controller.Gas, controller.Handbrake, controller.LeftArrow,
+                                controller.RightArrow, controller.Steering},
+                               "Right", false);
     gearAndEngine(play, controller);
     lights(play, controller);
     cameraAndSpeed(play, controller);

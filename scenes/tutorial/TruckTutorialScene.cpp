@@ -73,7 +73,9 @@ void truckFields(TruckTutorial& t, kits::vehicle::VehicleController& vehicle) {
 
 // The seat belt has no button on the driving screen (the job checks it); the tutorial shows it.
 void seatBelt(Object& play, TruckTutorial& t) {
-    engine::Button& belt = Button(play, "SeatBelt", "SEAT BELT", {kTopLeft, {150, 90}, {100, -490}});
+    // Under WEATHER in the left-hand column, sized like its neighbours.
+    engine::Button& belt = Button(play, "SeatBelt", "SEAT BELT", {kTopLeft, {160, 80}, {100, -440}});
+    CaptionOf(belt).fontSize = 28;
     OnClick(belt, t, "OnBtnClick", &TruckTutorial::OnBtnClick, "SeatBelt", std::string("SeatBelt"));
     t.SeatbeltImage = Picture(belt.object(), "SeatbeltImage", {kLeft, {24, 24}, {16, 0}});
     Object& sound = play.Owner().CreateObject("SeatBeltAudioSource", &play);
@@ -83,10 +85,11 @@ void seatBelt(Object& play, TruckTutorial& t) {
 
 // The driving panel leaves the weather report to the driving scene; the tutorial shows its own.
 void weatherPopUp(Object& play, TruckTutorial& t) {
-    Object& popUp = Card(play, "WeatherPopUp", {kCenter, {640, 260}, {0, 160}});
-    Label(popUp, "WeatherTitle", "WEATHER", {kTop, {600, 60}, {0, -45}}, 40);
-    Label(popUp, "WeatherText", "Clear skies and dry roads ahead.", {kCenter, {600, 60}, {0, 0}}, 30);
-    engine::Button& close = Button(popUp, "WeatherCloseBtn", "OK", {kBottom, {200, 70}, {0, 50}});
+    // Below the instruction panels, so the weather panel's own instruction leaves it in view.
+    Object& popUp = Card(play, "WeatherPopUp", {kCenter, {600, 220}, {0, -300}});
+    Label(popUp, "WeatherTitle", "WEATHER", {kTop, {560, 50}, {0, -40}}, 36);
+    Label(popUp, "WeatherText", "Clear skies and dry roads ahead.", {kCenter, {560, 50}, {0, 5}}, 28);
+    engine::Button& close = Button(popUp, "WeatherCloseBtn", "OK", {kBottom, {180, 60}, {0, 45}});
     engine::Ref<Object> ref(popUp);
     close.AddBinding("WeatherPopUp", "Close", "", [ref] {
         if (ref) ref->SetActive(false);

@@ -36,18 +36,18 @@ const std::vector<Instruction>& instructions() {
          {"RightSide"}},
         {"GasInstruction",
          "GAS AND BRAKE",
-         "Hold GAS to speed up, hold BRAKE to slow down.",
-         "Hold the pedals, or W and S (up and down arrows).",
+         "Hold GAS to speed up and BRAKE to slow down.",
+         "Hold the pedals, or W and S (or the up and down arrows).",
          {"Gas"}},
         {"SteeringInstruction",
          "STEERING",
          "Turns the front wheels.",
-         "Drag the wheel or hold < and >, or A and D (left and right arrows).",
-         {"Steering", "LeftArrow", "RightArrow"}},
+         "Drag the wheel round, or hold A and D (the left and right arrows).",
+         {"Steering"}},
         {"HandbrakeInstruction",
          "HAND BRAKE",
          "Holds the truck still and lights the brake lights.",
-         "Hold P, or hold Space.",
+         "Hold the P button, or hold Space.",
          {"Handbrake"}},
         {"LightInstruction",
          "LIGHTS",
@@ -68,13 +68,13 @@ const std::vector<Instruction>& instructions() {
          "SIDE MIRRORS",
          "Shows the left mirror, the right, both, then none.",
          "Tap MIRRORS, or press M.",
-         {"RightSide"}},
+         {"RightSide", "SideMirrorLeft", "SideMirrorRight"}},
         {"HornInstruction", "HORN", "Sounds the horn.", "Tap HORN, or press H.", {"RightSide"}},
         {"CameraInstruction",
          "CAMERA",
-         "Steps through six views: cab, front, sides, top and chase.",
+         "Steps through six views: cab, front, sides, top, chase.",
          "Tap CAMERA, or press C.",
-         {"Camera", "CameraNumberText"}},
+         {"Camera", "CameraNumberText", "Camera360"}},
         {"SpeedInstruction",
          "TOP SPEED",
          "Sets the truck's top speed in steps of 10 km/h.",
@@ -82,14 +82,14 @@ const std::vector<Instruction>& instructions() {
          {"SpeedBtn", "SpeedChangeHolder"}},
         {"MusicInstruction",
          "MUSIC",
-         "Plays, stops and skips the music while you drive.",
+         "Plays, stops and skips the music as you drive.",
          "Tap MUSIC, then the track buttons.",
          {"PlaylistOnOff", "PlayerListPopUp"}},
         {"WeatherInstruction",
          "WEATHER",
          "Tells you the weather on the road ahead.",
          "Tap WEATHER.",
-         {"Weather"}},
+         {"Weather", "WeatherPopUp"}},
         {"SeatBeltInstruction",
          "SEAT BELT",
          "Fastens your seat belt before you set off.",
@@ -101,12 +101,14 @@ const std::vector<Instruction>& instructions() {
 
 Object& panel(Object& overlay, Object& play, const Instruction& step,
               game::TruckTutorialWalkThrough& walkThrough) {
-    Object& card = Card(overlay, step.name, {kCenter, {760, 330}, {0, 120}});
+    // In the middle of the screen, between the button columns, below the camera row and the mirror
+    // views and above the pedals, the wheel and the pop-ups that open under it.
+    Object& card = Card(overlay, step.name, {kCenter, {760, 320}, {0, 70}});
     card.SetActive(false); // shown by the walk-through, which is when the lifting happens
-    Label(card, "Title", step.title, {kTop, {700, 70}, {0, -50}}, 48);
-    Label(card, "What", step.what, {kCenter, {700, 60}, {0, 35}}, 30);
-    Label(card, "How", step.how, {kCenter, {700, 60}, {0, -30}}, 30);
-    engine::Button& next = Button(card, "NextBtn", "NEXT", {kBottom, {260, 80}, {0, 55}});
+    Label(card, "Title", step.title, {kTop, {720, 60}, {0, -40}}, 44);
+    Label(card, "What", step.what, {kTop, {720, 70}, {0, -110}}, 28);
+    Label(card, "How", step.how, {kTop, {720, 70}, {0, -185}}, 28);
+    engine::Button& next = Button(card, "NextBtn", "NEXT", {kBottom, {240, 70}, {0, 50}});
     OnClick(next, walkThrough, "SetInstruction", &game::TruckTutorialWalkThrough::SetInstruction);
     auto& lift = card.AddComponent<game::BringOnFrontOrBack>();
     lift.TempInstructionsHolder = overlay;

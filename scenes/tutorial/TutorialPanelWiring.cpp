@@ -16,6 +16,7 @@ using game::TruckTutorial;
 
 void copyFields(const game::PlayController& from, TruckTutorial& to) {
     to.steeringWheelController = from.steeringWheelController;
+    to.Controls = {from.Gas, from.Handbrake, from.LeftArrow, from.RightArrow, from.Steering};
     to.PlayPanel = from.PlayPanel;
     to.LoadingPanel = from.LoadingPanel;
     to.LoadingText = from.LoadingText;

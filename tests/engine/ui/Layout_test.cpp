@@ -155,6 +155,24 @@ TEST(CanvasScale, BlendsWidthAndHeightInRatio) {
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.0f);
 }
 
+TEST(CanvasScale, ExpandKeepsTheWholeReferenceResolutionOnScreen) {
+    Engine engine;
+    auto& canvas = *test::MakeCanvas(engine).GetComponent<engine::Canvas>();
+    canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
+    struct Case {
+        glm::vec2 screen;
+        float scale;
+    } cases[] = {
+        {{1280, 720}, 2.0f / 3}, {{2400, 1080}, 1}, {{1024, 768}, 1024.0f / 1920}, {{720, 1280}, 0.375f}};
+    for (const Case& c : cases) {
+        engine::UiSystem::Of(engine).SetScreenSize(c.screen);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-6) << c.screen.x << "x" << c.screen.y;
+        glm::vec2 units = c.screen / canvas.ScaleFactor();
+        EXPECT_GE(units.x, 1920 - 1e-3f);
+        EXPECT_GE(units.y, 1080 - 1e-3f);
+    }
+}
+
 TEST(CanvasScale, NestedCanvasUsesTheRootScaleAndKeepsLayingOut) {
     Engine engine;
     engine::UiSystem::Of(engine).SetScreenSize({960, 540});
