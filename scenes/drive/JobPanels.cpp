@@ -48,7 +48,7 @@ Object& notice(Object& parent, const char* name, const char* textName, Place pla
 
 void beltAndFuel(Object& play, PlayController& pc) {
     engine::Button& belt =
-        command(play, pc, "SeatBelt", "BELT", "SeatBelt", {kTopLeft, {190, 90}, {120, -490}});
+        command(play, pc, "SeatBelt", "BELT", "SeatBelt", {kTopLeft, {190, 80}, {115, -440}});
     CaptionOf(belt).object().GetComponent<engine::RectTransform>()->Pin({0.5f, 0.5f}, {110, 80}, {25, 0});
     pc.SeatbeltImage = Picture(belt.object(), "SeatbeltImage", {kLeft, {44, 44}, {30, 0}}, "SeatBeltIcon",
                                engine::colors::Red);
@@ -82,19 +82,19 @@ void fuelPanel(Object& play, PlayController& pc) {
     pc.FuelPopUpCloseBtn = close.object();
     engine::Text* text = nullptr;
     pc.FuelRefilledOrNot =
-        notice(play, "FuelRefilledOrNot", "FuelRefilledOrNOtText", {kTop, {900, 130}, {0, -440}}, &text);
+        notice(play, "FuelRefilledOrNot", "FuelRefilledOrNOtText", {kBottom, {860, 120}, {0, 390}}, &text);
     pc.FuelRefilledOrNOtText = *text;
 }
 
 void checkPointNotice(Object& play, PlayController& pc) {
-    Object& card = Card(play, "PopUp", {kTop, {1000, 200}, {0, -200}}, kNoticeColor);
+    Object& card = Card(play, "PopUp", {kBottom, {900, 200}, {0, 150}}, kNoticeColor);
     card.SetActive(false);
     pc.PopUp = card;
     pc.PopUpStopWarning =
         Picture(card, "PopUpStopWarning", {kLeft, {110, 110}, {80, 0}}, "NoticeStop").object();
     pc.PopUpDone = Picture(card, "PopUpDone", {kLeft, {110, 110}, {80, 0}}, "NoticeDone").object();
     pc.PopUpCross = Picture(card, "PopUpCross", {kLeft, {110, 110}, {80, 0}}, "NoticeCross").object();
-    pc.PopUpMessageText = Label(card, "PopUpMessageText", "", {kCenter, {720, 170}, {40, 0}}, 34);
+    pc.PopUpMessageText = Label(card, "PopUpMessageText", "", {kCenter, {640, 170}, {30, 0}}, 32);
     engine::Button& close =
         command(card, pc, "PopUpCloseBtn", "X", "ClosePopUp", {kTopRight, {70, 70}, {-45, -45}}, kFieldColor);
     CaptionOf(close).color = kTextColor;
@@ -104,14 +104,14 @@ void checkPointNotice(Object& play, PlayController& pc) {
 }
 
 void tollPanel(Object& play, PlayController& pc) {
-    Object& card = Card(play, "TollGatePopUp", {kTop, {1000, 300}, {0, -190}});
+    Object& card = Card(play, "TollGatePopUp", {kBottom, {900, 260}, {0, 170}});
     card.SetActive(false);
     sound(card, "PayTollMale");
     pc.TollGatePopUp = card;
     pc.PayToll_Male = clip("PayTollMale");
     pc.PayToll_Female = clip("PayTollFemale");
-    Picture(card, "TollIcon", {kTopLeft, {90, 90}, {70, -70}}, "IconToll");
-    Label(card, "TollTitle", "TOLL PLAZA: PAY THE TOLL TO PASS", {kTop, {800, 70}, {50, -70}}, 40);
+    Picture(card, "TollIcon", {kTopLeft, {80, 80}, {60, -60}}, "IconToll");
+    Label(card, "TollTitle", "TOLL PLAZA: PAY THE TOLL TO PASS", {kTop, {700, 70}, {50, -60}}, 38);
     command(card, pc, "TollGateTaxGoldBtn", "PAY 25 GOLD", "TollGateTaxGold",
             {kBottom, kDialogButton, {-210, 60}});
     engine::Button& video = command(card, pc, "TollGateTaxVideoBtn", "WATCH VIDEO AD", "TollGateTaxVideo",
@@ -119,13 +119,13 @@ void tollPanel(Object& play, PlayController& pc) {
     CaptionOf(video).color = kTextColor;
     engine::Text* text = nullptr;
     pc.TollGateTaxPaidOrNot = notice(play, "TollGateTaxPaidOrNot", "TollGateTaxPaidOrNotText",
-                                     {kTop, {900, 110}, {0, -520}}, &text);
+                                     {kBottom, {860, 110}, {0, 390}}, &text);
     pc.TollGateTaxPaidOrNotText = *text;
 }
 
 void cutDistance(Object& canvas, Object& play, PlayController& pc) {
     engine::Button& cut = command(play, pc, "CutDownDistanceBtn", "CUT DISTANCE", "CutDownDistancePopUpOn",
-                                  {kTop, {300, 90}, {0, -170}});
+                                  {kTopRight, {300, 80}, {-175, -145}});
     Picture(cut.object(), "CutIcon", {kLeft, {50, 50}, {35, 0}}, "BtnCutDistance");
     cut.object().SetActive(false);
     pc.CutDownDistanceBtn = cut.object();
@@ -150,7 +150,7 @@ void cutDistance(Object& canvas, Object& play, PlayController& pc) {
 
 void clearRoad(Object& play, PlayController& pc) {
     engine::Button& clear =
-        command(play, pc, "ClearRoadBtn", "CLEAR ROAD", "ClearRoad", {kTop, {300, 90}, {0, -280}});
+        command(play, pc, "ClearRoadBtn", "CLEAR ROAD", "ClearRoad", {kTopRight, {300, 80}, {-495, -145}});
     Picture(clear.object(), "ClearRoadIcon", {kLeft, {50, 50}, {35, 0}}, "BtnClearRoad");
     clear.object().SetActive(false);
     pc.ClearRoadBtn = clear.object();
