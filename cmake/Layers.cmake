@@ -3,6 +3,11 @@
 # form a separate library that only the app links, keeping SDL, OpenGL and OpenAL out of the rest.
 
 set(DRAVENKO_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12's buffer-size analysis misreads inlined standard containers at -O3 and reports overflows that
+# cannot happen; these two stay warnings there instead of errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND DRAVENKO_WARNINGS -Wno-error=stringop-overflow -Wno-error=restrict)
+endif()
 set(DRAVENKO_BACKEND_REGEX "/(gl|sdl|openal)/[^/]*$")
 
 function(dravenko_layer name)
