@@ -11,6 +11,8 @@ Rules of the layout:
 - the nine countries sit roughly where they lie on a map, each on a flat square of ground;
 - each of the twelve links leaves its country at a gate 1 km from the centre, towards the neighbour,
   and winds through alternating bends and gentle hills to the neighbour's gate;
+- along each link stand a toll plaza, a police check point, a railway crossing, road works, billboards
+  and scenery chunks, at fixed fractions of its length;
 - a link is cut at its middle control point into two pieces, named after the country it starts from
   followed by the other one; each piece carries four lanes, two towards each country (right-hand
   traffic), as waypoints at most 50 m apart, closer in the bends so that the straight line between
@@ -33,6 +35,16 @@ LANE_TOLERANCE = 0.5  # metres a lane may cut a bend between two waypoints
 CRUISE_KMH = 80.0
 LATERAL_ACCEL = 1.5  # m/s^2 that a loaded truck takes comfortably in a bend
 MAX_GRADE = 0.05
+CITY = 1600.0  # side of each country's city area
+
+# Along each link, as fractions of its length from the first country: the toll plaza and the check
+# point, a railway crossing, road works, billboards and the scenery chunks beside the road.
+TOLL_PLAZA = 0.3
+CHECK_POINT = 0.7
+RAILWAY = 0.42
+ROAD_WORKS = (0.18, 0.85)
+BILLBOARDS = (0.1, 0.36, 0.62, 0.92)
+SCENERY = (0.22, 0.55, 0.78)
 
 # name, centre x, z (km), ground elevation (m)
 COUNTRIES = [
@@ -112,7 +124,9 @@ def country(name, x, z, y, rng):
         "startingSlots": slots,
         "fuelStation": {"centre": at(150, -150), "size": [40, 8, 30]},
         "garageArea": {"centre": at(-230, -260), "size": [200, 10, 80]},
-        "city": {"centre": at(0, 0), "size": [600, 40, 600]},
+        # The city reaches the delivery points and the starting slots, so its traffic and its minimap
+        # roads cover both.
+        "city": {"centre": at(0, 0), "size": [CITY, 60, CITY]},
     }
 
 
@@ -218,8 +232,12 @@ def link(a, b, rng):
         "countries": [a, b],
         "points": [list(p) for p in points],
         "split": split,
-        "tollPlaza": r1(total * 0.3),
-        "checkPoint": r1(total * 0.7),
+        "tollPlaza": r1(total * TOLL_PLAZA),
+        "checkPoint": r1(total * CHECK_POINT),
+        "railway": r1(total * RAILWAY),
+        "roadWorks": [r1(total * f) for f in ROAD_WORKS],
+        "billboards": [r1(total * f) for f in BILLBOARDS],
+        "scenery": [r1(total * f) for f in SCENERY],
         "pieces": pieces,
     }
 

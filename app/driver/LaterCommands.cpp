@@ -8,7 +8,6 @@ void AddLaterCommands(Driver& driver) {
     const char* later[][2] = {
         {"pick", "pick (the gallery picker)"},
         {"autopilot", "autopilot (the route driver)"},
-        {"teleport", "teleport (the driving scene)"},
         {"screenshot", "screenshot (the windowed mode)"},
     };
     for (auto& [verb, what] : later)

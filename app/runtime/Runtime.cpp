@@ -15,6 +15,7 @@
 #include "app/driver/ServiceCommands.h"
 #include "app/driver/UiCommands.h"
 #include "app/driver/VehicleCommands.h"
+#include "app/driver/World.h"
 #include "app/runtime/JobHandOff.h"
 #include "engine/audio/openal/MakeOpenAlBackend.h"
 #include "engine/core/Log.h"
@@ -161,6 +162,7 @@ int Runtime::runScript() {
     AddGameCommands(driver);
     AddUiCommands(driver);
     AddVehicleCommands(driver);
+    AddWorldCommands(driver);
     AddLaterCommands(driver);
     AddPickCommand(driver);
     AddKeyboardCommand(driver);

@@ -12,7 +12,8 @@
 #include "game/world/CargoSetup.h"
 #include "game/world/DaySeasonWeatherSystem.h"
 #include "game/world/JobDetails.h"
-#include "game/world/RoadNetwork.h"
+#include "game/world/streaming/RoadActivation.h"
+#include "game/world/streaming/TrafficActivation.h"
 #include "game/world/TemplateNames.h"
 #include "kits/sky/Sky.h"
 
@@ -64,18 +65,16 @@ void PlayController::placeJob() {
 // Step 12.
 void PlayController::switchOnRoute() {
     const JobDetails* job = Job ? Job->GetComponent<JobDetails>() : nullptr;
-    if (job && RoadSystemInc) {
-        auto route = roads::RouteNames(MemberName(job->fromCountry).value_or(""),
-                                       MemberName(job->toCountry).value_or(""));
-        for (std::size_t i = 0; i < RoadSystemInc->ChildCount(); ++i) {
-            engine::Object& road = RoadSystemInc->Child(i);
-            road.SetActive(std::find(route.begin(), route.end(), road.Name()) != route.end());
-        }
-    }
-    if (TrafficIns)
+    std::string from(job ? MemberName(job->fromCountry).value_or("") : "");
+    std::string to(job ? MemberName(job->toCountry).value_or("") : "");
+    if (auto* roads = RoadSystemInc ? RoadSystemInc->GetComponent<RoadActivation>() : nullptr)
+        roads->ActivateRoads(from, to);
+    if (TrafficIns) {
         TrafficIns->SetActive(true);
-    else
+        if (auto* traffic = TrafficIns->GetComponent<TrafficActivation>()) traffic->ActivateTraffic(from, to);
+    } else {
         engine::log::Info("PlayController: no traffic in this build; the roads stay empty");
+    }
     setText(RefillAmountText, "REFILL WITH " + std::to_string(ReFillFuelTankAmount) + " GOLD");
     bool playing = prefs().GetString("IsPlayingPlaylist") == "Yes";
     Show(PlayingBtn, playing);

@@ -1,7 +1,10 @@
 #include "game/world/ContentReport.h"
 
 #include "game/world/Distances.h"
+#include "game/world/RoadNetwork.h"
 #include "game/world/TrailerTable.h"
+#include "game/world/WorldLayoutGeometry.h"
+#include "game/world/minimap/MiniMapRoute.h"
 
 namespace game {
 
@@ -90,6 +93,58 @@ json Upgrades(const UpgradeCatalogue& upgrades) {
             {"startingGold", upgrades.startingGold}};
 }
 
+// The minimap's pieces of a route and the close-up shown in each interchange on it.
+void AddMinimapRoute(json& route, std::string_view from, std::string_view to) {
+    auto names = minimap::RoutePieces(from, to);
+    json closeups = json::object();
+    for (const auto& closeup : names.closeups)
+        closeups[closeup.interchange] = closeup.direction;
+    route["minimapPieces"] = std::move(names.pieces);
+    route["closeups"] = std::move(closeups);
+}
+
+bool HasPiece(const WorldLayout& world, const std::string& name) {
+    for (const auto& link : world.links)
+        for (const auto& piece : link.pieces)
+            if (piece.name == name) return !piece.lanes.empty();
+    return false;
+}
+
+// For every ordered pair: the roads switched on for its jobs, as the world has them, and the traffic
+// routes among them (one for each link piece with lanes).
+json Routes(const WorldLayout& world) {
+    json routes = json::object();
+    for (auto from : countries::kRecordOrder)
+        for (auto to : countries::kRecordOrder) {
+            if (from == to) continue;
+            json roads = json::array(), traffic = json::array();
+            for (const auto& name : roads::RouteNames(from, to)) {
+                bool piece = HasPiece(world, name);
+                if (piece || world.Country(name)) roads.push_back(name);
+                if (piece) traffic.push_back(name);
+            }
+            json route{{"roads", std::move(roads)}, {"traffic", std::move(traffic)}};
+            AddMinimapRoute(route, from, to);
+            routes[std::string(from) + "To" + std::string(to)] = std::move(route);
+        }
+    return routes;
+}
+
+// Each link's road as driven: its length, its bends, its steepest grade and its tightest bend.
+json LinkFigures(const WorldLayout& world) {
+    json links = json::array();
+    for (const auto& link : world.links) {
+        auto figures = geometry::Measure(geometry::CentreLine(link.points, 0, link.points.size() - 1));
+        links.push_back({{"countries", {link.first, link.second}},
+                         {"pieces", {link.pieces.at(0).name, link.pieces.at(1).name}},
+                         {"length", figures.length},
+                         {"curves", figures.curves},
+                         {"maxGrade", figures.maxGrade},
+                         {"minRadius", figures.minRadius}});
+    }
+    return links;
+}
+
 json DistanceTexts() {
     json distances = json::object();
     for (const auto& entry : Distances::All())
@@ -99,12 +154,17 @@ json DistanceTexts() {
 } // namespace
 
 json ContentReport(const ContentCatalogue& catalogue) {
-    return {{"countries", countries::kRecordOrder},
-            {"cargos", Cargos()},
-            {"jobs", Jobs(catalogue)},
-            {"trucks", Trucks(catalogue.trucks)},
-            {"upgrades", Upgrades(catalogue.upgrades)},
-            {"distances", DistanceTexts()}};
+    json report{{"countries", countries::kRecordOrder},
+                {"cargos", Cargos()},
+                {"jobs", Jobs(catalogue)},
+                {"trucks", Trucks(catalogue.trucks)},
+                {"upgrades", Upgrades(catalogue.upgrades)},
+                {"distances", DistanceTexts()}};
+    if (catalogue.world) {
+        report["routes"] = Routes(*catalogue.world);
+        report["links"] = LinkFigures(*catalogue.world);
+    }
+    return report;
 }
 
 } // namespace game

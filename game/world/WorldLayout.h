@@ -66,6 +66,8 @@ struct WorldLink {
     std::array<WorldPiece, 2> pieces;
     float tollPlaza = 0;  // distance along the road from `first`, metres
     float checkPoint = 0; // likewise
+    float railway = 0;    // the railway crossing, likewise
+    std::vector<float> roadWorks, billboards, scenery; // likewise, in order along the road
 };
 
 struct WorldLayout {

@@ -20,6 +20,8 @@ constexpr float kMaxHeight = 3000;
 constexpr float kMaxSpeedKmh = 130;
 constexpr float kStationMargin = 100; // toll plaza and check point keep clear of the road's ends
 constexpr float kStationSpacing = 200;
+constexpr float kFeatureClearance = 60;
+constexpr std::size_t kMostFeatures = 16;
 
 void CheckBox(const ContentEntry& entry, const glm::vec3& p, std::string_view what) {
     if (std::abs(p.x) > kWorldHalfExtent || std::abs(p.z) > kWorldHalfExtent)
@@ -156,6 +158,41 @@ void ReadStations(ContentEntry& entry, WorldLink& link, float length) {
     if (std::abs(link.tollPlaza - link.checkPoint) < kStationSpacing)
         entry.Fail(fmt::format("toll plaza and check point are closer than {:.0f} m", kStationSpacing));
 }
+
+// A feature on the road keeps clear of the stations, whose volumes span the road there.
+void RequireClearOfStations(const ContentEntry& entry, const WorldLink& link, float at, std::string_view what) {
+    for (float station : {link.tollPlaza, link.checkPoint})
+        if (std::abs(at - station) < kFeatureClearance)
+            entry.Fail(fmt::format("{} at {:.0f} m is within {:.0f} m of the toll plaza or check point", what, at,
+                                   kFeatureClearance));
+}
+
+std::vector<float> ReadDistances(ContentEntry& entry, std::string_view field, float length, std::size_t most) {
+    const auto& list = entry.Array(field);
+    if (list.size() > most) entry.Fail(fmt::format("field '{}' holds more than {} entries", field, most));
+    std::vector<float> out;
+    for (const auto& value : list) {
+        if (!value.is_number()) entry.Fail(fmt::format("field '{}' must hold distances in metres", field));
+        float at = value.get<float>();
+        if (!(at >= kStationMargin && at <= length - kStationMargin))
+            entry.Fail(fmt::format("field '{}': {} lies outside {:.0f} to {:.0f} m", field, value.dump(),
+                                   kStationMargin, length - kStationMargin));
+        if (!out.empty() && at <= out.back())
+            entry.Fail(fmt::format("field '{}' must be in order along the road", field));
+        out.push_back(at);
+    }
+    return out;
+}
+
+void ReadFeatures(ContentEntry& entry, WorldLink& link, float length) {
+    link.railway = static_cast<float>(entry.Number("railway", kStationMargin, length - kStationMargin));
+    RequireClearOfStations(entry, link, link.railway, "railway crossing");
+    link.roadWorks = ReadDistances(entry, "roadWorks", length, kMostFeatures);
+    for (float at : link.roadWorks)
+        RequireClearOfStations(entry, link, at, "road works");
+    link.billboards = ReadDistances(entry, "billboards", length, kMostFeatures);
+    link.scenery = ReadDistances(entry, "scenery", length, kMostFeatures);
+}
 } // namespace
 
 WorldLink Link(const std::string& file, std::size_t index, const nlohmann::json& value,
@@ -185,6 +222,7 @@ WorldLink Link(const std::string& file, std::size_t index, const nlohmann::json&
     auto split =
         static_cast<std::size_t>(entry.Int("split", 1, static_cast<std::int32_t>(points.size()) - 2));
     ReadStations(entry, link, length);
+    ReadFeatures(entry, link, length);
     const auto& pieces = entry.Array("pieces");
     if (pieces.size() != 2) entry.Fail("field 'pieces' must hold the link's two pieces");
     for (std::size_t i = 0; i < 2; ++i) {

@@ -26,55 +26,12 @@
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/world/Minimap.h"
-#include "scenes/world/RoadGeometry.h"
+#include "scenes/world/WorldTemplates.h"
 
 namespace scenes {
 
 namespace {
 using engine::Object;
-constexpr const char* kSlotHolder = "TruckAndTrailerPositions";
-// The truck's origin rides this high over the ground it stands on; the trailer lifts itself.
-constexpr float kTruckLift = 1.0f;
-
-void marker(Object& parent, const char* name, glm::vec3 at, float heading) {
-    Object& o = parent.Owner().CreateObject(name, &parent);
-    o.SetPosition(at);
-    o.SetEuler({0, heading, 0});
-}
-
-// A country: its ground stays in "GamePlay/Ground"; here are its starting slots.
-Object& country(engine::Engine& e, Object* parent, const game::WorldCountry& c) {
-    Object& root = e.CreateObject(c.name, parent);
-    Object& slots = e.CreateObject(kSlotHolder, &root);
-    for (const auto& slot : c.slots) {
-        Object& place = e.CreateObject(slot.name, &slots);
-        marker(place, "TruckStartingPosition", slot.truck + glm::vec3(0, kTruckLift, 0), slot.heading);
-        marker(place, "TrailerPosition", slot.trailer, slot.heading);
-    }
-    return root;
-}
-
-Object& ground(engine::Engine& e, Object* parent, const game::WorldLayout& layout) {
-    Object& root = e.CreateObject("Ground", parent);
-    for (const auto& c : layout.countries)
-        world::BuildGround(e.CreateObject(c.name, &root), c);
-    return root;
-}
-
-// Every piece of every link, each a child named after the piece, so the route switches them by name.
-Object& road(engine::Engine& e, Object* parent, const game::WorldLayout& layout) {
-    static const auto kAsphalt = parts::Paint("Asphalt", {0.16f, 0.16f, 0.17f, 1});
-    Object& root = e.CreateObject("Road", parent);
-    for (const auto& link : layout.links)
-        for (std::size_t i = 0; i < link.pieces.size(); ++i) {
-            Object& piece = e.CreateObject(link.pieces.at(i).name, &root);
-            Object& surface = e.CreateObject("Surface", &piece);
-            auto mesh = world::RoadMesh(link, i, layout.roadWidth);
-            surface.AddComponent<engine::MeshRenderer>(mesh, kAsphalt);
-            world::AddRoadCollider(surface, *mesh);
-        }
-    return root;
-}
 
 void rig(engine::Engine& e) {
     Object& sun = e.CreateObject("Sun");
@@ -102,28 +59,6 @@ void loadingDetails(game::PlayController& pc) {
         Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32));
 }
 } // namespace
-
-void RegisterWorldTemplates(engine::Engine& engine, const game::WorldLayout& layout) {
-    // The templates outlive the caller's layout, so they share a copy of it.
-    auto world = std::make_shared<const game::WorldLayout>(layout);
-    engine.RegisterTemplate("GamePlay/Ground", [world](engine::Engine& e, Object* parent) -> Object& {
-        return ground(e, parent, *world);
-    });
-    engine.RegisterTemplate("GamePlay/Road", [world](engine::Engine& e, Object* parent) -> Object& {
-        return road(e, parent, *world);
-    });
-    for (std::size_t i = 0; i < world->countries.size(); ++i)
-        engine.RegisterTemplate("GamePlay/" + world->countries.at(i).name,
-                                [world, i](engine::Engine& e, Object* parent) -> Object& {
-                                    return country(e, parent, world->countries.at(i));
-                                });
-    // The traffic and the scenery are holders until their contents exist.
-    for (const char* holder : {"Traffic", "EnvBase"})
-        engine.RegisterTemplate(std::string("GamePlay/") + holder,
-                                [holder](engine::Engine& e, Object* parent) -> Object& {
-                                    return e.CreateObject(holder, parent);
-                                });
-}
 
 void BuildPlayMode(engine::Engine& engine) {
     // The game's long-lived services, for a scene opened directly; copies step aside when the entry

@@ -6,6 +6,7 @@
 #include "engine/render/MeshShapes.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "scenes/templates/TruckTemplatesParts.h"
+#include "scenes/world/WorldLayers.h"
 
 namespace scenes::world {
 
@@ -29,6 +30,7 @@ engine::MeshCollider& AddRoadCollider(engine::Object& object, const engine::Mesh
 engine::Object& BuildGround(engine::Object& parent, const game::WorldCountry& country) {
     static const auto kEarth = parts::Paint("Ground", {0.42f, 0.47f, 0.33f, 1});
     engine::Object& ground = parent.Owner().CreateObject("Ground", &parent);
+    ground.SetLayer(kGroundLayer);
     ground.SetPosition(country.centre - glm::vec3(country.width / 2, 0, country.depth / 2));
     // The height field's origin is its corner; the plane is centred, so it is moved to match.
     auto plane = engine::shapes::Plane(country.width, country.depth, 8, 8);

@@ -10,6 +10,7 @@
 #include "game/drive/TruckPlayer.h"
 #include "game/world/CargoSetup.h"
 #include "game/world/JobDetails.h"
+#include "game/world/streaming/RoadActivation.h"
 #include "kits/sky/Sky.h"
 #include "kits/vehicle/PlayerVehicles.h"
 #include "kits/vehicle/VehicleController.h"
@@ -63,7 +64,13 @@ protected:
             });
         };
         holder("GamePlay/Ground", {});
-        holder("GamePlay/Road", {"PakistanIndia", "IndiaPakistan", "PakistanIran", "ChinaRussia"});
+        engine.RegisterTemplate("GamePlay/Road", [](engine::Engine& e, Object* parent) -> Object& {
+            Object& root = e.CreateObject("Root", parent);
+            auto& roads = root.AddComponent<game::RoadActivation>();
+            for (const char* c : {"PakistanIndia", "IndiaPakistan", "PakistanIran", "ChinaRussia"})
+                roads.Roads.emplace_back(e.CreateObject(c, &root, false));
+            return root;
+        });
         holder("GamePlay/India", {});
         holder("GamePlay/Traffic", {});
         holder("GamePlay/EnvBase", {});

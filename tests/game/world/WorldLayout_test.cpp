@@ -222,6 +222,16 @@ TEST(WorldValidation, BrokenFilesNameFileEntryAndField) {
         {"stations on top of each other",
          [](nlohmann::json& w) { w["links"][0]["checkPoint"] = w["links"][0]["tollPlaza"]; },
          "content/world.json: link Pakistan-India: toll plaza and check point are closer than 200 m"},
+        {"railway crossing in the toll plaza",
+         [](nlohmann::json& w) { w["links"][0]["railway"] = w["links"][0]["tollPlaza"].get<double>() + 20; },
+         "content/world.json: link Pakistan-India: railway crossing at"},
+        {"road works out of order",
+         [](nlohmann::json& w) { w["links"][1]["roadWorks"] = {w["links"][1]["roadWorks"][1], w["links"][1]["roadWorks"][0]}; },
+         "content/world.json: link Pakistan-China: field 'roadWorks' must be in order along the road"},
+        {"billboard beyond the road", [](nlohmann::json& w) { w["links"][2]["billboards"][0] = 50; },
+         "content/world.json: link Pakistan-Iran: field 'billboards': 50 lies outside 100 to"},
+        {"scenery as text", [](nlohmann::json& w) { w["links"][3]["scenery"][0] = "village"; },
+         "content/world.json: link India-China: field 'scenery' must hold distances in metres"},
     };
     nlohmann::json shipped = nlohmann::json::parse(ShippedText());
     ASSERT_EQ(shipped["links"][0]["countries"], nlohmann::json::array({"Pakistan", "India"}));

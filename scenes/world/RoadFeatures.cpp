@@ -1,0 +1,204 @@
+#include "scenes/world/RoadFeatures.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/Timeline.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "game/world/triggers/BlinkRoundLight.h"
+#include "game/world/triggers/SecurityGate.h"
+#include "game/world/triggers/TollPlazaSystem.h"
+#include "scenes/templates/TruckTemplatesParts.h"
+#include "scenes/world/WorldLayers.h"
+
+namespace scenes::world {
+
+namespace {
+using engine::Object;
+using parts::Block;
+using parts::Node;
+using parts::Paint;
+
+struct Looks {
+    std::shared_ptr<engine::Material> concrete = Paint("Concrete", {0.7f, 0.7f, 0.68f, 1});
+    std::shared_ptr<engine::Material> canopy = Paint("TollCanopy", {0.15f, 0.35f, 0.6f, 1});
+    std::shared_ptr<engine::Material> booth = Paint("Booth", {0.9f, 0.88f, 0.8f, 1});
+    std::shared_ptr<engine::Material> boom = Paint("Boom", {0.85f, 0.1f, 0.1f, 1});
+    std::shared_ptr<engine::Material> coin = Paint("CashIcon", {1.0f, 0.8f, 0.1f, 1});
+    std::shared_ptr<engine::Material> highlight = Paint("Highlighter", {1.0f, 0.9f, 0.2f, 1});
+    std::shared_ptr<engine::Material> police = Paint("Police", {0.1f, 0.2f, 0.6f, 1});
+    std::shared_ptr<engine::Material> steel = Paint("Rail", {0.45f, 0.45f, 0.48f, 1});
+    std::shared_ptr<engine::Material> train = Paint("Train", {0.5f, 0.12f, 0.1f, 1});
+    std::shared_ptr<engine::Material> frame = Paint("BillboardFrame", {0.3f, 0.3f, 0.32f, 1});
+    std::shared_ptr<engine::Material> picture = Paint("BillboardPicture", {0.95f, 0.95f, 0.9f, 1});
+    std::shared_ptr<engine::Material> policeLamp = Paint("PoliceLamp", {0.2f, 0.2f, 1, 1});
+    std::shared_ptr<engine::Material> crossingLamp = Paint("CrossingLamp", {1, 0.2f, 0.1f, 1});
+};
+
+const Looks& looks() {
+    static const Looks kLooks;
+    return kLooks;
+}
+
+Object& onRoad(Object& road, const std::string& name, const RoadSpot& spot) {
+    Object& o = road.Owner().CreateObject(name, &road);
+    o.SetPosition(spot.position);
+    o.SetEuler({0, spot.heading, 0});
+    return o;
+}
+
+void trigger(Object& o, glm::vec3 size) {
+    o.SetLayer(kWorldVolumeLayer);
+    o.AddComponent<engine::BoxCollider>(glm::vec3(size.x, kVolumeBelow + kVolumeAbove, size.z),
+                                        glm::vec3(0, (kVolumeAbove - kVolumeBelow) / 2, 0))
+        .SetTrigger(true);
+}
+
+// A lamp that flashes from its first frame (its own material, so each lamp blinks on its own).
+void blinkingLamp(Object& parent, const std::string& name, glm::vec3 at, const std::shared_ptr<engine::Material>& look,
+                  engine::Color off) {
+    auto material = std::make_shared<engine::Material>(*look);
+    Object& lamp = Block(parent, name, at, {0.5f, 0.5f, 0.5f}, material);
+    auto& blink = lamp.AddComponent<game::BlinkRoundLight>();
+    blink.blinkma = material;
+    blink.OffColor = off;
+}
+} // namespace
+
+const std::shared_ptr<engine::Material>& TollSignalMaterial() {
+    static const auto kSignal = Paint("TollplazaSignalLight", {1, 0, 0, 1});
+    return kSignal;
+}
+
+Object& AddTollPlaza(Object& road, const RoadSpot& spot, float roadWidth) {
+    const Looks& l = looks();
+    float half = roadWidth / 2;
+    Object& plaza = onRoad(road, "TollPlaza", spot);
+    trigger(plaza, {roadWidth + 10, 0, 16});
+    Block(plaza, "Canopy", {0, 6.5f, 0}, {roadWidth + 8, 0.6f, 14}, l.canopy);
+    for (float side : {-1.0f, 1.0f}) {
+        Block(plaza, side < 0 ? "PillarLeft" : "PillarRight", {side * (half + 2), 3.2f, 0}, {1, 6.4f, 1}, l.concrete);
+        Block(plaza, side < 0 ? "BoothLeft" : "BoothRight", {side * (half + 2), 1.4f, 3}, {2.2f, 2.8f, 3}, l.booth);
+    }
+    // The barrier's pivot stands at the right-hand edge; its arm reaches across along its own Z, so a
+    // turn of -90 degrees about its X axis lifts it upright.
+    Object& barrier = Node(plaza, "Barrier", {half, 1.1f, -4});
+    barrier.SetLocalEuler({0, -90, 0});
+    Block(barrier, "Arm", {0, 0, half}, {0.25f, 0.25f, roadWidth}, l.boom);
+    Object& cash = parts::Drum(plaza, "CashIcon", {0, 4.5f, -7}, 1.0f, 0.2f, l.coin, true);
+    cash.SetLocalScale({1, 1, 1});
+    Block(plaza, "Highlighter", {0, 0.06f, -6}, {roadWidth, 0.05f, 2}, l.highlight);
+    Block(plaza, "SignalLight", {half + 2, 5, -7.3f}, {0.6f, 0.6f, 0.2f}, TollSignalMaterial());
+    auto& system = plaza.AddComponent<game::TollPlazaSystem>();
+    system.Barrier = barrier;
+    system.CashIcon = cash;
+    system.Highlighter = *plaza.FindChild("Highlighter");
+    system.TollplazaSignalLight = TollSignalMaterial();
+    return plaza;
+}
+
+Object& AddCheckPost(Object& road, const LinkGeometry& geometry, float distance, float roadWidth) {
+    constexpr float kGate = 45, kStopLength = 30, kLineLength = 10;
+    const Looks& l = looks();
+    Object& post = road.Owner().CreateObject("PoliceCheckPost", &road);
+    for (int direction : {1, -1}) {
+        const std::string& towards = direction > 0 ? geometry.link->second : geometry.link->first;
+        Object& stop = road.Owner().CreateObject("Towards" + towards, &post);
+        float lateral = direction * roadWidth / 4; // the right half of the road driving this way
+        // In the order they are driven through.
+        const std::pair<const char*, float> volumes[] = {
+            {"CheckPointEnter", -kGate}, {"CheckPoint", 0}, {"CheckPointExit", kGate}};
+        for (const auto& [tag, offset] : volumes) {
+            RoadSpot spot = geometry.At(distance + direction * offset);
+            VolumeSpec v{tag, tag, spot.Side(lateral)};
+            v.size = {roadWidth / 2, 8, offset == 0 ? kStopLength : kLineLength};
+            v.centre = {0, 3, 0};
+            v.yaw = spot.heading;
+            Volume(stop, v);
+        }
+        RoadSpot here = geometry.At(distance);
+        Object& booth = stop.Owner().CreateObject("PoliceBooth", &stop);
+        booth.SetPosition(here.Side(direction * (roadWidth / 2 + 3)));
+        booth.SetEuler({0, here.heading, 0});
+        Block(booth, "Hut", {0, 1.4f, 0}, {2.5f, 2.8f, 2.5f}, l.police);
+        blinkingLamp(booth, "RoundLight", {0, 3.1f, 0}, l.policeLamp, {0.05f, 0.05f, 0.2f, 1});
+    }
+    return post;
+}
+
+Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) {
+    constexpr double kLower = 2, kPass = 10, kRaise = 12;
+    constexpr float kTrainReach = 260;
+    const Looks& l = looks();
+    float half = roadWidth / 2;
+    Object& crossing = onRoad(road, "RailwayCrossing", spot);
+    crossing.SetTag("Railyway");
+    trigger(crossing, {roadWidth + 20, 0, 80});
+    for (float z : {-0.75f, 0.75f})
+        Block(crossing, z < 0 ? "RailNear" : "RailFar", {0, 0.08f, z}, {2 * kTrainReach, 0.15f, 0.12f}, l.steel);
+    auto& animation = crossing.AddComponent<engine::Timeline>();
+    animation.duration = kRaise;
+    auto armKeys = [&](float up) {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->euler = {{0, {0, 0, up}}, {kLower, {0, 0, 0}}, {kPass, {0, 0, 0}}, {kRaise, {0, 0, up}}};
+        return clip;
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        // Each arm closes the half of the road whose traffic comes towards the rails on its side, and
+        // stands upright while no train comes.
+        glm::vec3 post{side * (half + 1), 1.1f, -side * 6};
+        Object& barrier = Node(crossing, side < 0 ? "BarrierLeft" : "BarrierRight", post);
+        barrier.SetLocalEuler({0, 0, -side * 90});
+        Block(barrier, "Arm", {-side * (half / 2 + 1), 0, 0}, {half + 1, 0.2f, 0.2f}, l.boom);
+        blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", post + glm::vec3(0, 1.5f, 0), l.crossingLamp,
+                     {0.2f, 0.05f, 0.05f, 1});
+        animation.AddClip(barrier, armKeys(-side * 90));
+    }
+    Object& train = Node(crossing, "Train", {-kTrainReach, 0, 0});
+    for (int car = 0; car < 4; ++car)
+        Block(train, fmt::format("Carriage{}", car + 1), {-car * 16.0f, 2.2f, 0}, {15, 3.6f, 3}, l.train);
+    auto run = std::make_shared<engine::AnimationClip>();
+    run->position = {{0, {-kTrainReach, 0, 0}}, {kLower, {-kTrainReach, 0, 0}}, {kPass, {kTrainReach + 64, 0, 0}}};
+    animation.AddClip(train, run);
+    // Runs round and round while the truck is near; the follower switches it on and off.
+    animation.SetOnEnd([&animation] { animation.Play(); });
+    animation.SetEnabled(false);
+    return crossing;
+}
+
+Object& AddSecurityGate(Object& road, const RoadSpot& spot, float roadWidth) {
+    const Looks& l = looks();
+    float half = roadWidth / 2;
+    Object& gate = onRoad(road, "SecurityGate", spot);
+    trigger(gate, {roadWidth + 20, 0, 120});
+    Block(gate, "Post", {half + 0.5f, 0.6f, 0}, {0.6f, 1.2f, 0.6f}, l.concrete);
+    Block(gate, "GuardHut", {half + 3, 1.4f, 2}, {2.5f, 2.8f, 2.5f}, l.booth);
+    // The arm reaches back across the road from the pivot, so -90 degrees about Z stands it upright.
+    Object& boom = Node(gate, "GateMovingPart", {half + 0.5f, 1.2f, 0});
+    Block(boom, "Arm", {-half, 0, 0}, {roadWidth, 0.25f, 0.25f}, l.boom);
+    gate.AddComponent<game::SecurityGate>().GateMovingPart = boom;
+    return gate;
+}
+
+Object& AddIntersection(Object& road, glm::vec3 at) {
+    return Volume(road, TallVolume("Intersection", "Intersection", at, 60, 60));
+}
+
+Object& AddBillboard(Object& road, const RoadSpot& spot, float roadWidth, int number) {
+    const Looks& l = looks();
+    bool forward = number % 2 == 0;
+    float side = forward ? 1.0f : -1.0f;
+    Object& board = road.Owner().CreateObject("RoadBillboard", &road);
+    board.SetTag("RoadBillboard");
+    board.SetPosition(spot.Side(side * (roadWidth / 2 + 7)));
+    board.SetEuler({0, forward ? spot.heading : spot.heading + 180, 0});
+    Block(board, "Post", {0, 2.5f, 0.3f}, {0.4f, 5, 0.4f}, l.frame);
+    Block(board, "Frame", {0, 6.5f, 0.1f}, {6.6f, 3.6f, 0.3f}, l.frame);
+    Object& picture = Node(board, "Picture", {0, 6.5f, -0.1f});
+    picture.AddComponent<engine::MeshRenderer>(engine::shapes::Quad(6, 3.2f), l.picture);
+    return board;
+}
+
+} // namespace scenes::world

@@ -1,0 +1,58 @@
+#include "scenes/world/WorldVolumes.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/world/WorldLayoutGeometry.h"
+#include "scenes/world/WorldLayers.h"
+
+namespace scenes::world {
+
+engine::Object& Volume(engine::Object& parent, const VolumeSpec& spec) {
+    engine::Object& volume = parent.Owner().CreateObject(spec.name, &parent, spec.active);
+    volume.SetTag(spec.tag);
+    volume.SetLayer(spec.layer);
+    volume.SetPosition(spec.at);
+    volume.SetEuler({0, spec.yaw, 0});
+    if (spec.carried) {
+        auto& body = volume.AddComponent<engine::Rigidbody>();
+        body.SetKinematic(true);
+        body.SetUseGravity(false);
+    }
+    volume.AddComponent<engine::BoxCollider>(spec.size, spec.centre).SetTrigger(true);
+    return volume;
+}
+
+VolumeSpec TallVolume(std::string name, std::string tag, glm::vec3 ground, float across, float along,
+                      float above) {
+    VolumeSpec spec{std::move(name), std::move(tag), ground};
+    spec.size = {across, kVolumeBelow + above, along};
+    spec.centre = {0, (above - kVolumeBelow) / 2, 0};
+    spec.layer = kWorldVolumeLayer;
+    return spec;
+}
+
+RoadSpot SpotAt(const std::vector<glm::vec3>& line, float distance) {
+    constexpr float kLook = 5;
+    RoadSpot spot;
+    spot.position = game::geometry::PointAt(line, distance);
+    glm::vec3 ahead = game::geometry::PointAt(line, distance + kLook) - game::geometry::PointAt(line, distance - kLook);
+    ahead.y = 0;
+    if (glm::length(ahead) > 1e-3f) spot.forward = glm::normalize(ahead);
+    spot.right = {spot.forward.z, 0, -spot.forward.x};
+    spot.heading = glm::degrees(std::atan2(spot.forward.x, spot.forward.z));
+    return spot;
+}
+
+LinkGeometry::LinkGeometry(const game::WorldLink& l)
+    : link(&l), line(game::geometry::CentreLine(l.points, 0, l.points.size() - 1)),
+      firstPieceLength(
+          game::geometry::Measure(game::geometry::CentreLine(l.points, 0, l.pieces.at(0).lastPoint)).length),
+      length(game::geometry::Measure(line).length) {}
+
+} // namespace scenes::world

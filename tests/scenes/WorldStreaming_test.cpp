@@ -1,0 +1,185 @@
+// A drive along a link with the truck's two follower volumes, through the real physics: the start
+// country's scenery goes once the truck has left its ground and the next country's arrives at its
+// border, road works and roadside trees show only near the truck, and the route's traffic sleeps
+// until the truck's traffic volume reaches it and is removed once it falls behind; a toll plaza asks
+// once.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/files/AssetReader.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/world/WorldLayoutGeometry.h"
+#include "game/world/WorldLayoutLoader.h"
+#include "game/drive/PlayController.h"
+#include "game/world/streaming/RoadActivation.h"
+#include "game/world/streaming/RoadConstructionToggle.h"
+#include "game/world/streaming/TrafficActivation.h"
+#include "game/world/triggers/FollowPlayer.h"
+#include "game/world/triggers/PlayerTrigger.h"
+#include "game/world/triggers/TollPlazaSystem.h"
+#include "kits/traffic/CarDriver.h"
+#include "kits/traffic/TrafficPath.h"
+#include "scenes/world/TruckFollowers.h"
+#include "scenes/world/WorldTemplates.h"
+
+namespace {
+
+using engine::Object;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr float kStep = 6; // metres the truck is moved each frame
+
+const game::WorldLayout& Layout() {
+    static const game::WorldLayout layout = game::LoadWorldLayout(engine::files::AssetReader::Content());
+    return layout;
+}
+
+struct Census {
+    int cars = 0, awake = 0;
+    float farthestAwake = 0;
+};
+
+class WorldStreaming : public ::testing::Test {
+protected:
+    WorldStreaming() {
+        engine.RegisterScene("Empty", 0, [](engine::Engine&) {});
+        engine.LoadSceneNow("Empty");
+        scenes::RegisterWorldTemplates(engine, Layout());
+        engine.Instantiate("GamePlay/Ground");
+        Object& road = engine.Instantiate("GamePlay/Road");
+        traffic = &engine.Instantiate("GamePlay/Traffic");
+        engine.Instantiate("GamePlay/EnvBase");
+        road.GetComponent<game::RoadActivation>()->ActivateRoads("Pakistan", "India");
+        traffic->GetComponent<game::TrafficActivation>()->ActivateTraffic("Pakistan", "India");
+        truck = &engine.CreateObject("Truck");
+        auto& body = truck->AddComponent<engine::Rigidbody>();
+        body.SetKinematic(true);
+        truck->AddComponent<engine::BoxCollider>(glm::vec3(2.5f, 3, 8));
+        auto followers = scenes::world::AddTruckFollowers(engine);
+        follower = &followers.playerTrigger;
+        followers.playerTrigger.SetTarget(*truck);
+        followers.trafficToggle.SetTarget(*truck);
+        link = Layout().Link("Pakistan", "India");
+        line = game::geometry::CentreLine(link->points, 0, link->points.size() - 1);
+        length = game::geometry::Measure(line).length;
+    }
+
+    // The truck in the lane towards India, `distance` metres along the road (negative: back in
+    // Pakistan, on the way out to the gate).
+    void placeAt(float distance) {
+        glm::vec3 p = game::geometry::PointAt(line, distance);
+        float at = std::clamp(distance, 5.0f, length - 5);
+        glm::vec3 ahead = game::geometry::PointAt(line, at + 5) - game::geometry::PointAt(line, at - 5);
+        ahead.y = 0;
+        ahead = glm::normalize(ahead);
+        if (distance < 0) p = line.front() + ahead * distance;
+        glm::vec3 right(ahead.z, 0, -ahead.x);
+        truck->SetPosition(p + right * 3.5f + glm::vec3(0, 1.5f, 0));
+        truck->SetEuler({0, glm::degrees(std::atan2(ahead.x, ahead.z)), 0});
+        engine.Frame(kFrame);
+    }
+
+    Census census() const {
+        Census c;
+        for (auto* path : traffic->GetComponentsInChildren<kits::traffic::TrafficPath>(true))
+            for (auto* car : path->Cars()) {
+                ++c.cars;
+                if (!car->Enabled()) continue;
+                ++c.awake;
+                c.farthestAwake = std::max(c.farthestAwake, glm::distance(car->object().Position(), truck->Position()));
+            }
+        return c;
+    }
+
+    // Clear of a country's ground by more than the follower's size.
+    static bool outside(const game::WorldCountry& c, glm::vec3 p) {
+        return std::abs(p.x - c.centre.x) > c.width / 2 + 10 || std::abs(p.z - c.centre.z) > c.depth / 2 + 10;
+    }
+
+    Object* works(int number) {
+        return engine.FindAny("PakistanIndiaEnv/RoadWorks" + std::to_string(number) + "/Works");
+    }
+
+    engine::Engine engine;
+    engine::PhysicsWorld physics{engine};
+    Object* traffic = nullptr;
+    Object* truck = nullptr;
+    game::PlayerTrigger* follower = nullptr;
+    const game::WorldLink* link = nullptr;
+    std::vector<glm::vec3> line;
+    float length = 0;
+};
+
+TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
+    Census start = census();
+    ASSERT_GT(start.cars, 20);
+    EXPECT_EQ(start.awake, 0) << "nothing wakes before the truck is there";
+
+    placeAt(-300);
+    placeAt(-300);
+    ASSERT_TRUE(follower->Country);
+    EXPECT_EQ(follower->Country->Name(), "PakistanCountry");
+
+    const float worksAt = link->roadWorks.at(0);
+    bool sawWorks = false, sawAwake = false, leftPakistan = false;
+    int most = start.cars;
+    for (float d = -300; d < length + 300; d += kStep) {
+        placeAt(d);
+        Census now = census();
+        most = std::max(most, now.cars);
+        if (now.awake > 0) sawAwake = true;
+        // Only cars inside the traffic volume are awake; the volume reaches 300 m ahead and behind.
+        EXPECT_LT(now.farthestAwake, 0.5f * scenes::world::kTrafficReachAlong + 60) << "at " << d;
+        if (std::abs(d - worksAt) < 100) sawWorks = sawWorks || works(1)->ActiveSelf();
+        if (std::abs(d - worksAt) > 400) {
+            EXPECT_FALSE(works(1)->ActiveSelf()) << "at " << d;
+        }
+        glm::vec3 at = truck->Position();
+        if (outside(*Layout().Country("Pakistan"), at) && outside(*Layout().Country("India"), at)) {
+            EXPECT_FALSE(follower->Country) << "on the open road at " << d;
+            leftPakistan = true;
+        }
+    }
+    EXPECT_TRUE(sawWorks);
+    EXPECT_TRUE(sawAwake);
+    EXPECT_TRUE(leftPakistan);
+    ASSERT_TRUE(follower->Country);
+    EXPECT_EQ(follower->Country->Name(), "IndiaCountry");
+    EXPECT_EQ(engine.FindAny("PakistanCountry"), nullptr);
+    // The cars the truck passed were removed, not kept.
+    EXPECT_LT(census().cars, start.cars / 2) << "of " << start.cars;
+}
+
+TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) {
+    Object& holder = engine.CreateObject("PlayController");
+    auto& pc = holder.AddComponent<game::PlayController>();
+    pc.TollGatePopUp = engine.CreateObject("TollGatePopUp", nullptr, false);
+    auto run = [&](double seconds) {
+        for (double t = 0; t < seconds; t += kFrame)
+            engine.Frame(kFrame);
+    };
+    const float plazaAt = link->tollPlaza;
+    placeAt(plazaAt - 100);
+    run(0.5);
+    for (float d = plazaAt - 100; d <= plazaAt; d += 2)
+        placeAt(d);
+    run(1.1);
+    EXPECT_TRUE(pc.TollGatePopUp->ActiveSelf());
+    ASSERT_TRUE(pc.tollPlazaSystem);
+    Object& barrier = *pc.tollPlazaSystem->Barrier;
+    glm::quat closed = barrier.LocalRotation();
+    pc.TollGatePopUp->SetActive(false);
+    pc.tollPlazaSystem->OnTollGateTaxPaid();
+    run(2.1);
+    glm::quat lifted = closed * glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0));
+    EXPECT_GT(std::abs(glm::dot(barrier.LocalRotation(), lifted)), 1 - 1e-5f);
+    // Out of the plaza and in again: no toll asked any more.
+    placeAt(plazaAt + 100);
+    run(0.5);
+    placeAt(plazaAt);
+    run(1.5);
+    EXPECT_FALSE(pc.TollGatePopUp->ActiveSelf());
+}
+
+} // namespace
