@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/drive/GamePlayTrucksAndTrailerHandler.h"
 #include "game/drive/PlayController.h"
+#include "game/world/triggers/PlayerTrigger.h"
 #include "game/garage/RoadBillboardPicture.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -26,6 +27,8 @@
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/world/Minimap.h"
+#include "scenes/world/TruckFollowers.h"
+#include "scenes/world/WorldHolders.h"
 #include "scenes/world/WorldTemplates.h"
 
 namespace scenes {
@@ -90,6 +93,12 @@ void BuildPlayMode(engine::Engine& engine) {
                                                       .AddComponent<game::GamePlayTrucksAndTrailerHandler>();
     loadingDetails(controller);
     BuildMiniMap(engine, controller);
+    // The truck's two follower volumes, the delivery points (off until coupling) and the places a
+    // distance cut leads to.
+    const game::WorldLayout& layout = *game::GameContent().world;
+    controller.playerTrigger = world::AddTruckFollowers(engine).playerTrigger;
+    controller.FinalPoints = world::AddFinalPoints(engine, layout);
+    controller.CutDistanceTruckPositions = world::AddCutDistanceTruckPositions(engine, layout);
     holder.SetActive(true);
 }
 
