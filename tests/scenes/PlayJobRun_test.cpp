@@ -255,13 +255,13 @@ TEST_F(PlayJobRun, TheSeatBeltAlarmRunsAboveTwentyAndStopsRedWhenSlowing) {
     EXPECT_FALSE(p.IsCheckingSeatBelt) << "the belt stays fastened";
 }
 
-TEST_F(PlayJobRun, CouplingShowsTheDeliveryPointAndTheCutButtonComesAfterFourUnpausedMinutes) {
+// The four minutes to the cut-distance button, and that a pause does not count, are driven in the
+// playmode_cut_distance scenario.
+TEST_F(PlayJobRun, CouplingShowsTheRouteAndTheDeliveryPointAndStartsTheCutTimer) {
     ASSERT_NO_FATAL_FAILURE(Load());
     PlayController& p = *pc();
-    engine::Object& points = engine.CreateObject("FinalPoints");
-    engine::Object& finish = engine.CreateObject("IndiaFinalPoint1", &points, false);
-    p.FinalPoints = points;
-    p.Job->GetComponent<game::JobDetails>()->finalPoint = game::FinalPoint::IndiaFinalPoint1;
+    engine::Object& finish = *p.FinalPoints->FindChild("IndiaFinalPoint1");
+    EXPECT_FALSE(finish.ActiveSelf());
     engine::Object* route = engine.FindWithTag("MiniMapDestination");
     ASSERT_NE(route, nullptr);
     EXPECT_FALSE(route->Child(0).ActiveSelf());
@@ -269,13 +269,7 @@ TEST_F(PlayJobRun, CouplingShowsTheDeliveryPointAndTheCutButtonComesAfterFourUnp
     EXPECT_TRUE(route->Child(0).ActiveSelf()) << "the route shows on the minimap";
     EXPECT_TRUE(finish.ActiveSelf());
     EXPECT_TRUE(p.TrailerRigidBody);
-    engine.clock().SetTimeScale(0);
-    Run(60, 0.2);
-    engine.clock().SetTimeScale(1);
-    Run(238, 0.2);
-    EXPECT_FALSE(p.CutDownDistanceBtn->ActiveSelf()) << "the paused minute does not count";
-    Run(2.5, 0.2);
-    EXPECT_TRUE(p.CutDownDistanceBtn->ActiveSelf());
+    EXPECT_FALSE(p.CutDownDistanceBtn->ActiveSelf());
     p.OnBtnClick("CutDownDistancePopUpOn");
     EXPECT_TRUE(p.CutDownDistancePopUp->ActiveSelf());
     EXPECT_EQ(engine.clock().TimeScale(), 0);
@@ -287,10 +281,7 @@ TEST_F(PlayJobRun, AWatchedCutMovesTheTruckToTheBorderWithoutTrafficAndARestartS
     ASSERT_NO_FATAL_FAILURE(Load());
     PlayController& p = *pc();
     Couple();
-    engine::Object& holder = engine.CreateObject("CutDistanceTruckPositions");
-    engine::Object& entry = engine.CreateObject("IndiaPos", &holder);
-    entry.SetPosition(vehicle()->object().Position() + glm::vec3(300, 0, 300));
-    p.CutDistanceTruckPositions = holder;
+    engine::Object& entry = *p.CutDistanceTruckPositions->FindChild("IndiaPos");
     p.CutDownDistanceBtn->SetActive(true);
     p.OnBtnClick("CutDownDistancePopUpOn");
     p.RunRewardedAdOperation("CutDistanceOrNot", true);
@@ -308,6 +299,21 @@ TEST_F(PlayJobRun, AWatchedCutMovesTheTruckToTheBorderWithoutTrafficAndARestartS
     ASSERT_NE(pc(), nullptr);
     EXPECT_TRUE(pc()->PlayPanel->ActiveSelf()) << "the job starts over";
     EXPECT_FALSE(pc()->IsTrailerAttached);
+}
+
+TEST_F(PlayJobRun, WithoutAnEntryPointTheTruckStaysAndTheCutButtonStaysOffered) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    PlayController& p = *pc();
+    p.CutDistanceTruckPositions = engine.CreateObject("NoEntryPoints");
+    p.CutDownDistanceBtn->SetActive(true);
+    glm::vec3 at = vehicle()->object().Position();
+    p.OnBtnClick("CutDownDistancePopUpOn");
+    p.RunRewardedAdOperation("CutDistanceOrNot", true);
+    Run(2.2);
+    EXPECT_LT(glm::distance(vehicle()->object().Position(), at), 0.5f);
+    EXPECT_TRUE(p.CutDownDistanceBtn->ActiveSelf());
+    EXPECT_FALSE(p.CuttingDistancePanel->ActiveSelf());
+    EXPECT_EQ(engine.clock().TimeScale(), 1);
 }
 
 TEST_F(PlayJobRun, AnUnwatchedCutKeepsThePanelOpenAndTheGameStopped) {
