@@ -62,7 +62,8 @@ TEST_P(Refill, ChargesTheFullTankOnlyWhenTheGoldCoversIt) {
 INSTANTIATE_TEST_SUITE_P(
     Gold, Refill,
     ::testing::Values(RefillCase{30, 30, "NOT ENOUGH GOLD.\nPURCHASE GOLD OR WATCH VIDEO AD's", false},
-                      RefillCase{100, 0, "FUEL TANK REFILLED", true}));
+                      RefillCase{100, 0, "FUEL TANK REFILLED", true}),
+    [](const auto& info) { return "Gold" + std::to_string(info.param.gold); });
 
 TEST_F(PlayJobRun, AnEmptyTankStopsTheEngineAndOpensTheFuelPanelWithoutItsCloseButton) {
     ASSERT_NO_FATAL_FAILURE(Load());
@@ -140,7 +141,8 @@ TEST_P(Toll, TwentyFiveGoldPaysTheToll) {
 
 INSTANTIATE_TEST_SUITE_P(Gold, Toll,
                          ::testing::Values(TollCase{24, 24, false, "PURCHASE GOLD OR WATCH VIDEO AD"},
-                                           TollCase{25, 0, true, "TOLL GATE TAX PAID"}));
+                                           TollCase{25, 0, true, "TOLL GATE TAX PAID"}),
+                         [](const auto& info) { return "Gold" + std::to_string(info.param.gold); });
 
 TEST_F(PlayJobRun, StoppingInsideTheCheckPointEarnsFiftyAndLeavingCostsNothing) {
     ASSERT_NO_FATAL_FAILURE(Load());
@@ -391,7 +393,9 @@ TEST_P(Eagle, FliesOnlyWhenSwitchedOn) {
     EXPECT_TRUE(!eagle || eagle->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Switch, Eagle, ::testing::Values("On", "Off", "on"));
+INSTANTIATE_TEST_SUITE_P(Switch, Eagle, ::testing::Values("On", "Off", "on"), [](const auto& info) {
+    return std::string(info.param) == "on" ? "LowerCaseOn" : std::string(info.param);
+});
 
 } // namespace
 
