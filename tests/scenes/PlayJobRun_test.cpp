@@ -4,6 +4,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/world/JobDetails.h"
+#include "game/world/triggers/FollowPlayer.h"
 #include "tests/scenes/PlayModeFixture.h"
 
 namespace {
@@ -362,6 +363,25 @@ TEST_F(PlayJobRun, DeliveryPaysTheRewardBonusAndInspectionsLessTheDeductionsOnce
     finish.SetActive(true); // the finish volume entered again
     Run(0.2);
     EXPECT_EQ(game().GetTotalCash(), 1505) << "a second delivery pays nothing";
+}
+
+TEST_F(PlayJobRun, ClearRoadLiftsTheTrafficToggleAwayForTwoSecondsOfGameTime) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    PlayController& p = *pc();
+    auto* toggle = engine.FindWithTag("TToggle")->GetComponent<game::FollowPlayer>();
+    ASSERT_TRUE(toggle && toggle->IsStartFollowing);
+    p.ClearRoadBtn->SetActive(true);
+    p.OnBtnClick("ClearRoad");
+    EXPECT_FALSE(p.ClearRoadBtn->ActiveSelf());
+    EXPECT_FALSE(toggle->IsStartFollowing);
+    EXPECT_GT(toggle->object().Position().y - vehicle()->object().Position().y, 4000);
+    engine.clock().SetTimeScale(0);
+    Run(3);
+    EXPECT_FALSE(toggle->IsStartFollowing) << "the wait stands still while paused";
+    engine.clock().SetTimeScale(1);
+    Run(2.1);
+    EXPECT_TRUE(toggle->IsStartFollowing);
+    EXPECT_LT(glm::distance(toggle->object().Position(), vehicle()->object().Position()), 1);
 }
 
 TEST_F(PlayJobRun, PauseStoresTheFuelLeft) {
