@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/state/GameController.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/triggers/FollowPlayer.h"
 #include "game/world/triggers/PlayerTrigger.h"
@@ -101,6 +102,8 @@ void WorldBuildAgain(benchmark::State& state, const char* from, const char* to) 
 // One frame of a drive along the Pakistan–India road at 90 km/h with the scenery root loaded: the
 // follower volumes streaming, the traffic waking and driving near the truck, the physics at 50 Hz.
 void WorldDriveFrame(benchmark::State& state) {
+    game::GameController::JobCountry = "Pakistan";
+    game::GameController::ToCountry = "India";
     World world;
     world.Register();
     world.Build("Pakistan", "India");
@@ -130,6 +133,8 @@ void WorldDriveFrame(benchmark::State& state) {
 // The scenery root the start sequence adds twenty seconds in, and a country's scenery as the truck
 // enters it (both after their meshes were made once).
 void WorldSceneryRoot(benchmark::State& state) {
+    game::GameController::JobCountry = "Pakistan";
+    game::GameController::ToCountry = "India";
     World world;
     world.Register();
     world.engine.Destroy(world.engine.Instantiate("GamePlay/EnvBase"));

@@ -1,10 +1,15 @@
 // "GamePlay/EnvBase", the scenery root loaded a while into the drive: along every link, roadside trees
 // (ObjectsToggle), road works (RoadConstructionToggle) and the triggers of the larger scenery chunks
-// (EnvToggle), whose chunks are the templates "GamePlay/<trigger name>". Nothing of it shows until the
-// truck's follower volume comes near.
+// (EnvToggle), whose chunks are the templates "GamePlay/<trigger name>", for the pieces of the job's
+// route. Nothing of it shows until the truck's follower volume comes near.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/Engine.h"
+#include "game/state/GameController.h"
+#include "game/world/RoadNetwork.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/streaming/EnvToggle.h"
@@ -78,14 +83,20 @@ void roadWorks(Object& holder, const LinkGeometry& g, float distance, int number
     Object& trigger = Volume(holder, alongRoad(fmt::format("RoadWorks{}", number), spot, 80));
     trigger.AddComponent<game::RoadConstructionToggle>();
     Object& works = holder.Owner().CreateObject("Works", &trigger, false);
-    // On the verge beside the right-hand lanes, clear of the traffic.
+    // On the verge beside the right-hand lanes, clear of the traffic; the same for every site.
     float verge = roadWidth / 2 + 1.5f;
-    for (int i = -4; i <= 4; ++i)
-        parts::Block(works, fmt::format("Cone{}", i + 5), {verge, 0.4f, 6.0f * static_cast<float>(i)}, {0.4f, 0.8f, 0.4f},
-                     kCone);
-    parts::Block(works, "Barrier", {verge + 2, 0.6f, 0}, {0.3f, 1.2f, 20}, kBarrier);
-    parts::Block(works, "Sign", {verge, 1.6f, -40}, {1.6f, 1.2f, 0.1f}, kSign);
-    parts::Block(works, "Digger", {verge + 7, 1.6f, 8}, {3, 3.2f, 6}, kMachine);
+    static std::map<float, SceneryMesh::Built> sites;
+    auto site = sites.find(roadWidth);
+    if (site == sites.end()) site = sites.emplace(roadWidth, [&] {
+        SceneryMesh m(4);
+        for (int i = -4; i <= 4; ++i)
+            m.Cone(0, {verge, 0, 6.0f * static_cast<float>(i)}, 0.25f, 0.8f, 6);
+        m.Box(1, {verge + 2, 0.6f, 0}, {0.3f, 1.2f, 20});
+        m.Box(2, {verge, 1.6f, -40}, {1.6f, 1.2f, 0.1f});
+        m.Box(3, {verge + 7, 1.6f, 8}, {3, 3.2f, 6});
+        return m.Finish("RoadWorks", {kCone, kBarrier, kSign, kMachine});
+    }()).first;
+    SceneryMesh::Show(works, site->second);
     auto lamp = std::make_shared<engine::Material>(*kSign);
     Object& light = parts::Block(works, "RoundLight", {verge + 2, 1.5f, -10}, {0.4f, 0.4f, 0.4f}, lamp);
     auto& blink = light.AddComponent<game::BlinkRoundLight>();
@@ -118,12 +129,22 @@ std::string chunkName(const game::WorldLink& link, std::size_t number) {
     return fmt::format("{}{}Env{}", link.first, link.second, number + 1);
 }
 
+// The pieces whose scenery the root holds: those of the job's route, or every piece when the scene
+// has no job (the whole world for tools and tests).
+bool onRoute(const std::vector<std::string>& route, const std::string& piece) {
+    return route.empty() || std::find(route.begin(), route.end(), piece) != route.end();
+}
+
+// One holder per piece, named after it. Only the job's route is ever driven, so only its pieces'
+// scenery is built: every trigger along roads never driven would cost each frame for nothing.
 Object& envBase(engine::Engine& e, Object* parent, WorldShared& world) {
     Object& root = e.CreateObject("EnvBase", parent);
+    auto route = game::roads::RouteNames(game::GameController::JobCountry, game::GameController::ToCountry.value_or(""));
     for (const LinkGeometry& g : world.links) {
         const game::WorldLink& link = *g.link;
         for (std::size_t piece = 0; piece < 2; ++piece) {
-            Object& holder = e.CreateObject(link.pieces.at(piece).name + "Env", &root);
+            if (!onRoute(route, link.pieces.at(piece).name)) continue;
+            Object& holder = e.CreateObject(link.pieces.at(piece).name, &root);
             treeGroups(holder, world, g, piece);
             for (std::size_t i = 0; i < link.roadWorks.size(); ++i)
                 if (g.PieceAt(link.roadWorks.at(i)) == piece)

@@ -13,6 +13,7 @@
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/WorldLayoutLoader.h"
 #include "game/drive/PlayController.h"
+#include "game/state/GameController.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "game/world/streaming/RoadConstructionToggle.h"
 #include "game/world/streaming/TrafficActivation.h"
@@ -49,7 +50,9 @@ protected:
         engine.Instantiate("GamePlay/Ground");
         Object& road = engine.Instantiate("GamePlay/Road");
         traffic = &engine.Instantiate("GamePlay/Traffic");
-        engine.Instantiate("GamePlay/EnvBase");
+        game::GameController::JobCountry = "Pakistan";
+        game::GameController::ToCountry = "India";
+        env = &engine.Instantiate("GamePlay/EnvBase");
         road.GetComponent<game::RoadActivation>()->ActivateRoads("Pakistan", "India");
         traffic->GetComponent<game::TrafficActivation>()->ActivateTraffic("Pakistan", "India");
         truck = &engine.CreateObject("Truck");
@@ -98,12 +101,15 @@ protected:
     }
 
     Object* works(int number) {
-        return engine.FindAny("PakistanIndiaEnv/RoadWorks" + std::to_string(number) + "/Works");
+        return engine.FindAny("EnvBase/PakistanIndia/RoadWorks" + std::to_string(number) + "/Works");
     }
+
+    ~WorldStreaming() override { game::GameController::ResetStaticFields(); }
 
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
     Object* traffic = nullptr;
+    Object* env = nullptr;
     Object* truck = nullptr;
     game::PlayerTrigger* follower = nullptr;
     const game::WorldLink* link = nullptr;
@@ -112,6 +118,10 @@ protected:
 };
 
 TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
+    // Only the route's roadside scenery is there.
+    EXPECT_NE(env->FindChild("PakistanIndia"), nullptr);
+    EXPECT_NE(env->FindChild("IndiaPakistan"), nullptr);
+    EXPECT_EQ(env->FindChild("PakistanIran"), nullptr);
     Census start = census();
     ASSERT_GT(start.cars, 20);
     EXPECT_EQ(start.awake, 0) << "nothing wakes before the truck is there";

@@ -21,6 +21,7 @@
 #include "game/world/streaming/TrafficToggle.h"
 #include "kits/traffic/CarDriver.h"
 #include "kits/traffic/CarWheels.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "kits/traffic/TrafficPath.h"
 
 namespace {
@@ -175,6 +176,7 @@ protected:
             car.AddComponent<engine::CapsuleCollider>();
             car.AddComponent<kits::traffic::CarDriver>();
             car.AddComponent<kits::traffic::CarWheels>();
+            car.AddComponent<kits::traffic::TrafficObstacle>(0.9f, 4.5f, false, true);
             auto& toggle = car.AddComponent<game::TrafficToggle>();
             toggle.Childs.emplace_back(on.Owner().CreateObject("Body", &car));
             return car;
@@ -192,14 +194,16 @@ protected:
         return o.FindChild("Body")->ActiveSelf() && !o.GetComponent<engine::Rigidbody>()->IsKinematic() &&
                !o.GetComponent<engine::CapsuleCollider>()->Enabled() &&
                o.GetComponent<kits::traffic::CarDriver>()->Enabled() &&
-               o.GetComponent<kits::traffic::CarWheels>()->Enabled();
+               o.GetComponent<kits::traffic::CarWheels>()->Enabled() &&
+               o.GetComponent<kits::traffic::TrafficObstacle>()->Enabled();
     }
     static bool asleep(const Car& car) {
         const Object& o = *car.object;
         return !o.FindChild("Body")->ActiveSelf() && o.GetComponent<engine::Rigidbody>()->IsKinematic() &&
                o.GetComponent<engine::CapsuleCollider>()->Enabled() &&
                !o.GetComponent<kits::traffic::CarDriver>()->Enabled() &&
-               !o.GetComponent<kits::traffic::CarWheels>()->Enabled();
+               !o.GetComponent<kits::traffic::CarWheels>()->Enabled() &&
+               !o.GetComponent<kits::traffic::TrafficObstacle>()->Enabled();
     }
 
     engine::PhysicsWorld physics{engine};
