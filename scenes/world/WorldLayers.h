@@ -9,10 +9,11 @@ class Engine;
 
 namespace scenes::world {
 
-inline constexpr int kGroundLayer = 9;       // country ground and road surfaces
-inline constexpr int kFollowerLayer = 10;    // the "PlayerTrigger" volume
-inline constexpr int kTrafficReachLayer = 11; // the "TToggle" volume
-inline constexpr int kWorldVolumeLayer = 12; // volumes the follower reads (countries, cities, stations…)
+// Clear of the layers other parts draw on their own (the tutorial's interface 12, the minimap 20).
+inline constexpr int kGroundLayer = 13;       // country ground and road surfaces
+inline constexpr int kFollowerLayer = 14;     // the "PlayerTrigger" volume
+inline constexpr int kTrafficReachLayer = 15; // the "TToggle" volume
+inline constexpr int kWorldVolumeLayer = 16;  // volumes the follower reads (countries, cities, stations…)
 
 // Names the layers and sets which of them meet, on the engine's physics (none: nothing to do).
 void UseWorldLayers(engine::Engine& engine);
