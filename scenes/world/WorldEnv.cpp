@@ -8,8 +8,6 @@
 #include <map>
 
 #include "engine/core/Engine.h"
-#include "game/state/GameController.h"
-#include "game/world/RoadNetwork.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/streaming/EnvToggle.h"
@@ -129,21 +127,14 @@ std::string chunkName(const game::WorldLink& link, std::size_t number) {
     return fmt::format("{}{}Env{}", link.first, link.second, number + 1);
 }
 
-// The pieces whose scenery the root holds: those of the job's route, or every piece when the scene
-// has no job (the whole world for tools and tests).
-bool onRoute(const std::vector<std::string>& route, const std::string& piece) {
-    return route.empty() || std::find(route.begin(), route.end(), piece) != route.end();
-}
-
-// One holder per piece, named after it. Only the job's route is ever driven, so only its pieces'
-// scenery is built: every trigger along roads never driven would cost each frame for nothing.
+// One holder per piece of the job's route, named after it.
 Object& envBase(engine::Engine& e, Object* parent, WorldShared& world) {
     Object& root = e.CreateObject("EnvBase", parent);
-    auto route = game::roads::RouteNames(game::GameController::JobCountry, game::GameController::ToCountry.value_or(""));
+    auto route = JobRoute();
     for (const LinkGeometry& g : world.links) {
         const game::WorldLink& link = *g.link;
         for (std::size_t piece = 0; piece < 2; ++piece) {
-            if (!onRoute(route, link.pieces.at(piece).name)) continue;
+            if (!OnRoute(route, link.pieces.at(piece).name)) continue;
             Object& holder = e.CreateObject(link.pieces.at(piece).name, &root);
             treeGroups(holder, world, g, piece);
             for (std::size_t i = 0; i < link.roadWorks.size(); ++i)

@@ -2,7 +2,8 @@
 // The collision layers of the driving world. The truck's follower volumes are large and move every
 // step, so each meets only what it reads: the scenery follower the world's volumes, the traffic
 // volume the traffic cars; neither is tested against the road and ground meshes, and the traffic
-// cars are not tested against the world's volumes.
+// cars are not tested against the world's volumes. The start and finish markers, which stand on
+// bodies of their own, meet only other bodies' colliders (the truck, the minimap's city volume).
 namespace engine {
 class Engine;
 }
@@ -14,6 +15,7 @@ inline constexpr int kGroundLayer = 13;       // country ground and road surface
 inline constexpr int kFollowerLayer = 14;     // the "PlayerTrigger" volume
 inline constexpr int kTrafficReachLayer = 15; // the "TToggle" volume
 inline constexpr int kWorldVolumeLayer = 16;  // volumes the follower reads (countries, cities, stations…)
+inline constexpr int kMarkerLayer = 17;       // "StartingPoint" and "FinishPoint": met by bodies only
 
 // Names the layers and sets which of them meet, on the engine's physics (none: nothing to do).
 void UseWorldLayers(engine::Engine& engine);

@@ -35,6 +35,7 @@ void marker(Object& parent, const char* name, glm::vec3 at, float heading) {
 // A country: its ground stays in "GamePlay/Ground"; here are its starting slots. The job's start
 // country marks them "StartingPoint" for the minimap's city roads.
 Object& country(engine::Engine& e, Object* parent, const game::WorldCountry& c) {
+    UseWorldLayers(e);
     Object& root = e.CreateObject(c.name, parent);
     Object& slots = e.CreateObject(kSlotHolder, &root);
     bool start = c.name == game::GameController::JobCountry;
@@ -47,6 +48,7 @@ Object& country(engine::Engine& e, Object* parent, const game::WorldCountry& c) 
         point.size = {3, 3, 3};
         point.centre = {0, 2, 0};
         point.carried = true;
+        point.layer = kMarkerLayer;
         Volume(place, point);
     }
     return root;

@@ -23,6 +23,7 @@
 #include "kits/traffic/CarDriver.h"
 #include "kits/traffic/TrafficPath.h"
 #include "scenes/world/TruckFollowers.h"
+#include "scenes/world/WorldHolders.h"
 #include "scenes/world/WorldTemplates.h"
 
 namespace {
@@ -190,6 +191,42 @@ TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) 
     placeAt(plazaAt);
     run(1.5);
     EXPECT_FALSE(pc.TollGatePopUp->ActiveSelf());
+}
+
+// Counts the start and finish markers arriving in its volume, as the minimap's city volume does.
+struct MarkerCount : engine::Component {
+    int starts = 0, finishes = 0;
+    void OnTriggerEnter(engine::Collider& other) override {
+        starts += other.object().Tag() == "StartingPoint" ? 1 : 0;
+        finishes += other.object().Tag() == "FinishPoint" ? 1 : 0;
+    }
+};
+
+TEST_F(WorldStreaming, AVolumeOnABodyOverACityFindsTheStartSlotsAndTheDeliveryPointSwitchedOn) {
+    game::GameController::JobCountry = "India";
+    engine.Instantiate("GamePlay/India");
+    engine.Instantiate("GamePlay/Pakistan"); // not the start: no markers
+    Object& finals = scenes::world::AddFinalPoints(engine, Layout());
+    auto watch = [&](const char* country) -> MarkerCount& {
+        const auto& c = *Layout().Country(country);
+        Object& v = engine.CreateObject(std::string(country) + "CityWatch");
+        v.AddComponent<engine::Rigidbody>().SetKinematic(true);
+        v.AddComponent<engine::BoxCollider>(glm::vec3(c.city.size.x, 60, c.city.size.z)).SetTrigger(true);
+        v.SetPosition(c.centre);
+        return v.AddComponent<MarkerCount>();
+    };
+    MarkerCount& india = watch("India");
+    MarkerCount& pakistan = watch("Pakistan");
+    for (int i = 0; i < 3; ++i)
+        engine.Frame(kFrame);
+    EXPECT_EQ(india.starts, 12);
+    EXPECT_EQ(pakistan.starts, 0);
+    EXPECT_EQ(pakistan.finishes, 0);
+    finals.FindChild("PakistanFinalPoint2")->SetActive(true); // the coupling switches it on
+    for (int i = 0; i < 3; ++i)
+        engine.Frame(kFrame);
+    EXPECT_EQ(pakistan.finishes, 1);
+    EXPECT_EQ(india.finishes, 0);
 }
 
 } // namespace
