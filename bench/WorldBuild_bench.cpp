@@ -41,6 +41,8 @@ struct World {
     void Leave() { engine.LoadSceneNow("Empty"); }
     // What the driving scene's start builds of the world for a job from `from` to `to`.
     int Build(const std::string& from, const std::string& to) {
+        game::GameController::JobCountry = from; // the hand-off of the job
+        game::GameController::ToCountry = to;
         engine::Object& ground = engine.Instantiate("GamePlay/Ground", nullptr, false);
         engine::Object& road = engine.Instantiate("GamePlay/Road", nullptr, false);
         engine::Object& start = engine.Instantiate("GamePlay/" + from, nullptr, false);
