@@ -72,8 +72,8 @@ template <typename Make> Object& fixedParts(Object& station, const char* name, f
     return o;
 }
 
-void blinkingLamp(Object& parent, const std::string& name, glm::vec3 at, const std::shared_ptr<engine::Material>& look,
-                  engine::Color off) {
+void blinkingLamp(Object& parent, const std::string& name, glm::vec3 at,
+                  const std::shared_ptr<engine::Material>& look, engine::Color off) {
     auto material = std::make_shared<engine::Material>(*look);
     Object& lamp = Block(parent, name, at, {0.5f, 0.5f, 0.5f}, material);
     auto& blink = lamp.AddComponent<game::BlinkRoundLight>();
@@ -175,8 +175,8 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
         Object& barrier = Node(crossing, side < 0 ? "BarrierLeft" : "BarrierRight", post);
         barrier.SetLocalEuler({0, 0, -side * 90});
         Block(barrier, "Arm", {-side * (half / 2 + 1), 0, 0}, {half + 1, 0.2f, 0.2f}, l.boom);
-        blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", post + glm::vec3(0, 1.5f, 0), l.crossingLamp,
-                     {0.2f, 0.05f, 0.05f, 1});
+        blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", post + glm::vec3(0, 1.5f, 0),
+                     l.crossingLamp, {0.2f, 0.05f, 0.05f, 1});
         animation.AddClip(barrier, armKeys(-side * 90));
     }
     Object& train = Node(crossing, "Train", {-kTrainReach, 0, 0});
@@ -188,7 +188,8 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
     }();
     SceneryMesh::Show(train, kTrain);
     auto run = std::make_shared<engine::AnimationClip>();
-    run->position = {{0, {-kTrainReach, 0, 0}}, {kLower, {-kTrainReach, 0, 0}}, {kPass, {kTrainReach + 64, 0, 0}}};
+    run->position = {
+        {0, {-kTrainReach, 0, 0}}, {kLower, {-kTrainReach, 0, 0}}, {kPass, {kTrainReach + 64, 0, 0}}};
     animation.AddClip(train, run);
     // Runs round and round while the truck is near; the follower switches it on and off.
     animation.SetOnEnd([&animation] { animation.Play(); });

@@ -35,8 +35,8 @@ engine::Object& AddFinalPoints(engine::Engine& engine, const game::WorldLayout& 
             parts::Block(place, "Pad", {0, 0.05f, 0}, {kFinishSize.x, 0.06f, kFinishSize.z}, kPad);
             for (float x : {-1.0f, 1.0f})
                 for (float z : {-1.0f, 1.0f})
-                    parts::Block(place, "Post", {x * kFinishSize.x / 2, 1.5f, z * kFinishSize.z / 2}, {0.3f, 3, 0.3f},
-                                 kPost);
+                    parts::Block(place, "Post", {x * kFinishSize.x / 2, 1.5f, z * kFinishSize.z / 2},
+                                 {0.3f, 3, 0.3f}, kPost);
         }
     return holder;
 }

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "game/state/GameController.h"
-#include "game/world/RoadNetwork.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "game/state/GameController.h"
+#include "game/world/RoadNetwork.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/RoadFeatures.h"
@@ -71,8 +71,8 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
     for (const auto& c : world.layout.countries) {
         Object& country = e.CreateObject(c.name, &root, false);
         Object& roads = e.CreateObject("Roads", &country, false);
-        roads.AddComponent<engine::MeshRenderer>(world.Mesh(c.name + "Roads", [&] { return countryRoads(world, c); }),
-                                                 asphalt());
+        roads.AddComponent<engine::MeshRenderer>(
+            world.Mesh(c.name + "Roads", [&] { return countryRoads(world, c); }), asphalt());
         activation.Roads.emplace_back(country);
     }
     for (const LinkGeometry& g : world.links)
@@ -82,8 +82,7 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
             Object& road = e.CreateObject("Carriageway", &piece, false);
             Object& surface = e.CreateObject("Surface", &road);
             surface.SetLayer(kGroundLayer);
-            const auto& mesh =
-                world.Mesh(name, [&] { return RoadMesh(*g.link, i, world.layout.roadWidth); });
+            const auto& mesh = world.Mesh(name, [&] { return RoadMesh(*g.link, i, world.layout.roadWidth); });
             surface.AddComponent<engine::MeshRenderer>(mesh, asphalt());
             AddRoadCollider(surface, *mesh);
             if (OnRoute(route, name)) pieceFeatures(road, g, i, world.layout.roadWidth);
@@ -94,7 +93,8 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
 } // namespace
 
 std::vector<std::string> JobRoute() {
-    return game::roads::RouteNames(game::GameController::JobCountry, game::GameController::ToCountry.value_or(""));
+    return game::roads::RouteNames(game::GameController::JobCountry,
+                                   game::GameController::ToCountry.value_or(""));
 }
 
 bool OnRoute(const std::vector<std::string>& route, const std::string& piece) {

@@ -10,10 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/world/WorldLayoutGeometry.h"
-#include "game/world/WorldLayoutLoader.h"
 #include "game/drive/PlayController.h"
 #include "game/state/GameController.h"
+#include "game/world/WorldLayoutGeometry.h"
+#include "game/world/WorldLayoutLoader.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "game/world/streaming/RoadConstructionToggle.h"
 #include "game/world/streaming/TrafficActivation.h"
@@ -91,7 +91,8 @@ protected:
                 ++c.cars;
                 if (!car->Enabled()) continue;
                 ++c.awake;
-                c.farthestAwake = std::max(c.farthestAwake, glm::distance(car->object().Position(), truck->Position()));
+                c.farthestAwake =
+                    std::max(c.farthestAwake, glm::distance(car->object().Position(), truck->Position()));
             }
         return c;
     }

@@ -30,8 +30,9 @@ using engine::Object;
 using Names = std::set<std::string>;
 
 constexpr double kFrame = 1.0 / 60.0;
-const char* const kPieces[] = {"PakistanIndia", "IndiaPakistan", "PakistanChina", "ChinaPakistan", "ChinaRussia",
-                               "RussiaChina",   "IranEgypt",     "EgyptIran",     "PakistanIran",  "IranPakistan"};
+const char* const kPieces[] = {"PakistanIndia", "IndiaPakistan", "PakistanChina", "ChinaPakistan",
+                               "ChinaRussia",   "RussiaChina",   "IranEgypt",     "EgyptIran",
+                               "PakistanIran",  "IranPakistan"};
 const char* const kCountries[] = {"Pakistan", "India", "China", "Russia", "Iran", "Egypt"};
 
 class Streaming : public ::testing::Test {
@@ -121,7 +122,9 @@ TEST_F(Streaming, RoutesSwitchOnExactlyTheirRoadsWithTheirFirstChild) {
         {"Iran", "Egypt", {"Iran", "Egypt", "IranEgypt", "EgyptIran"}},
         {"Egypt", "Iran", {"Iran", "Egypt", "IranEgypt", "EgyptIran"}},
         // The country passed through keeps its own roads off.
-        {"Russia", "Pakistan", {"Russia", "Pakistan", "ChinaRussia", "RussiaChina", "ChinaPakistan", "PakistanChina"}},
+        {"Russia",
+         "Pakistan",
+         {"Russia", "Pakistan", "ChinaRussia", "RussiaChina", "ChinaPakistan", "PakistanChina"}},
         {"Pakistan", "Pakistan", {}},
         {"Pakistan", "Atlantis", {}},
         {"Atlantis", "India", {}},
@@ -143,7 +146,8 @@ TEST_F(Streaming, ARouteSpawnsEachOfItsLanesOnceAndNothingElse) {
         EXPECT_EQ(spawned(activation),
                   (std::vector<std::string>{"EgyptIran", "EgyptIran", "IranEgypt", "IranEgypt"}));
         for (const auto& route : activation.TrafficRoutes)
-            EXPECT_EQ(route->GetComponent<kits::traffic::TrafficPath>()->CarsBuilt(), route->ActiveSelf() ? 1 : 0);
+            EXPECT_EQ(route->GetComponent<kits::traffic::TrafficPath>()->CarsBuilt(),
+                      route->ActiveSelf() ? 1 : 0);
         engine.Destroy(activation.object());
         engine.Frame(kFrame);
     }
