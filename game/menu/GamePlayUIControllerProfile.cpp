@@ -218,6 +218,21 @@ void GamePlayUIController::OnEditProfileClicked() {
 
 void GamePlayUIController::OnProfileCancel() {
     PlaySfx("BtnClick");
+    // What was changed and cancelled must not be stored by a later submit that the panel, showing the
+    // stored profile again, gives no sign of.
+    PlayerNameTextTemp = PlayerNameTextForSubmit;
+    PlayComapanyNameTextTemp = PlayComapanyNameTextForSubmit;
+    LanguageNameTemp = LanguageNameForSubmit;
+    PlayerCurrentImageNumberTemp = PlayerCurrentImageNumber;
+    PlayerCompanyCurrentImageNumberTemp = PlayerCompanyCurrentImageNumber;
+    PlayerCountryCurrentImageNumberTemp = PlayerCountryCurrentImageNumber;
+    PlayerGenderTemp = PlayerGenderForSubmit;
+    if (PlayerGenderTemp == "Male" || PlayerGenderTemp == "Female") {
+        bool male = PlayerGenderTemp == "Male";
+        if (MaleBtn) menu::SetChildActive(engine::Ref<engine::Object>(&MaleBtn->object()), "Image", male);
+        if (FemaleBtn)
+            menu::SetChildActive(engine::Ref<engine::Object>(&FemaleBtn->object()), "Image", !male);
+    }
     ProfileState("NotEditable");
     Show(EditProfile, true);
     Show(SubmitObj, false);

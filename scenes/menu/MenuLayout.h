@@ -9,6 +9,7 @@
 #include "engine/image/Sprite.h"
 #include "game/menu/GamePlayUIController.h"
 #include "scenes/layout/Layout.h"
+#include "scenes/menu/Skin.h"
 
 namespace game {
 class PickerController;
@@ -25,7 +26,28 @@ struct MenuBuild {
     engine::Object& canvas; // the front canvas
 };
 
-// A button running one operation of the menu controller.
+// The button pictures of the menu: the picture and the caption's colour.
+struct ButtonLook {
+    const char* sprite;
+    engine::Color caption;
+};
+inline constexpr ButtonLook kMainButton{"ButtonBg", layout::kButtonTextColor};
+inline constexpr ButtonLook kSecondButton{"ButtonBgBlue", layout::kTextColor};
+inline constexpr ButtonLook kConfirmButton{"ButtonBgGreen", layout::kTextColor};
+inline constexpr ButtonLook kDangerButton{"ButtonBgRed", layout::kTextColor};
+inline constexpr ButtonLook kQuietButton{"ButtonBgGrey", layout::kTextColor};
+// Puts a button in one of those looks.
+void Dress(engine::Button& button, ButtonLook look);
+// One of a row of choices: blue, and orange while it is the chosen one (the one that cannot be
+// pressed).
+void ChoiceLook(engine::Button& button);
+// A round button that is its picture (the music buttons).
+void PictureLook(engine::Button& button, std::string_view sprite);
+// An icon at the left end of a button, its caption moved over to make room; a square button without a
+// caption gets the icon in its middle.
+engine::Image& ButtonIcon(engine::Button& button, std::string_view sprite);
+
+// A button running one operation of the menu controller, in the menu's orange button picture.
 engine::Button& UiButton(engine::Object& parent, std::string name, std::string caption, layout::Place place,
                          UI& ui, std::string operation, void (UI::*handler)());
 template <typename Arg>
@@ -34,18 +56,31 @@ engine::Button& UiButton(engine::Object& parent, std::string name, std::string c
                          std::string argumentText) {
     engine::Button& button = layout::Button(parent, std::move(name), std::move(caption), place);
     layout::OnClick(button, ui, std::move(operation), handler, std::move(argumentText), value);
+    Dress(button, kMainButton);
     return button;
 }
 // A back or close button: BackFrom(name).
 engine::Button& BackButton(engine::Object& parent, std::string objectName, UI& ui, std::string backName,
                            layout::Place place = {layout::kTopLeft, {160, 80}, {100, -60}});
-// A flat picture of one colour, standing in for authored art.
 // The content's picture of that name; a plain one of `fallback` colour when the content has none.
 std::shared_ptr<engine::Sprite> ContentSprite(std::string_view name, engine::Color fallback);
 std::shared_ptr<engine::Sprite> SolidSprite(std::string name, engine::Color color, int width = 64,
                                             int height = 64);
 // A hidden full-screen notice dimming what is behind it.
 engine::Object& Notice(engine::Object& parent, std::string name);
+// The same with a framed card in the middle for its content; notices shown together stack their
+// cards, the later one on top.
+struct NoticeParts {
+    engine::Object& notice;
+    engine::Object& card;
+};
+NoticeParts CardNotice(engine::Object& parent, std::string name, glm::vec2 cardSize = {1200, 520});
+// A hidden full-screen panel of the menu: the room shows dimly through, the content sits on a framed
+// sheet.
+engine::Object& Screen(engine::Object& parent, std::string name);
+// A framed card of the menu's panel picture.
+engine::Object& FramedCard(engine::Object& parent, std::string name, layout::Place place,
+                           std::string_view sprite = "PanelBgLight");
 
 void BuildHub(MenuBuild& b);
 void BuildProfile(MenuBuild& b);

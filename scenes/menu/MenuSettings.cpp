@@ -2,6 +2,7 @@
 // a row of marks.
 #include <fmt/format.h>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "game/services/PrivacyHandler.h"
 #include "scenes/menu/MenuLayout.h"
@@ -24,21 +25,28 @@ struct OptionRow {
 };
 
 void optionRow(UI& ui, engine::Object& section, const OptionRow& row, float y) {
-    Label(section, fmt::format("{}Title", row.label), row.title, {kTop, {360, 70}, {-440, y}}, 34,
+    engine::Object& back = FramedCard(section, fmt::format("{}Row", row.label), {kTop, {1160, 112}, {0, y}});
+    Label(back, fmt::format("{}Title", row.label), row.title, {kLeft, {380, 70}, {230, 0}}, 34,
           engine::Text::Alignment::MiddleLeft);
-    UiButton(section, fmt::format("{}Left", row.label), "<", {kTop, {80, 70}, {-180, y}}, ui, row.operation,
-             row.step, -1, "-1");
-    ui.*row.labelField = Label(section, row.label, "", {kTop, {300, 70}, {30, y}}, 34);
-    UiButton(section, fmt::format("{}Right", row.label), ">", {kTop, {80, 70}, {240, y}}, ui, row.operation,
-             row.step, 1, "1");
-    engine::Object& marks = Group(section, row.marks, {kTop, {300, 20}, {30, y - 46}});
+    auto& left = UiButton(back, fmt::format("{}Left", row.label), "", {kCenter, {84, 84}, {-30, 0}}, ui,
+                          row.operation, row.step, -1, "-1");
+    Dress(left, kSecondButton);
+    ButtonIcon(left, "IconPrevious");
+    ui.*row.labelField = Label(back, row.label, "", {kCenter, {300, 56}, {180, 12}}, 36);
+    auto& right = UiButton(back, fmt::format("{}Right", row.label), "", {kCenter, {84, 84}, {390, 0}}, ui,
+                           row.operation, row.step, 1, "1");
+    Dress(right, kSecondButton);
+    ButtonIcon(right, "IconNext");
+    engine::Object& marks = Group(back, row.marks, {kCenter, {300, 20}, {180, -30}});
+    float first = -float(row.count - 1) * 28;
     for (int n = 1; n <= row.count; ++n)
-        Picture(marks, fmt::format("Option ({})", n), {kLeft, {40, 12}, {float(n) * 56 - 20, 0}});
+        Picture(marks, fmt::format("Option ({})", n), {kCenter, {46, 16}, {first + float(n - 1) * 56, 0}},
+                "OptionMark");
     ui.*row.marksField = marks;
 }
 
 engine::Object& section(MenuBuild&, engine::Object& panel, std::string name) {
-    return Group(panel, std::move(name), {kCenter, {1500, 760}, {0, -60}}, false);
+    return Group(panel, std::move(name), {kCenter, {1500, 760}, {0, -90}}, false);
 }
 
 void display(MenuBuild& b, engine::Object& panel) {
@@ -56,17 +64,21 @@ void display(MenuBuild& b, engine::Object& panel) {
         {"EFFECTS", "EffectsText", "EffectsBg", 2, "ChangeEffects", &UI::ChangeEffects, &UI::EffectsText,
          &UI::EffectsBg},
     };
-    float y = -40;
+    float y = -60;
     for (const OptionRow& row : rows) {
         optionRow(b.ui, s, row, y);
-        y -= 130;
+        y -= 128;
     }
 }
 
-void sidesHolder(engine::Object& section, const char* name, float x, engine::Ref<engine::Object>& field) {
-    engine::Object& holder = Group(section, name, {kTop, {300, 170}, {x, -420}});
-    Label(holder, "Left", "CONTROLS LEFT", {kCenter, {300, 60}, {0, 0}}, 28);
-    Label(holder, "Right", "CONTROLS RIGHT", {kCenter, {300, 60}, {0, 0}}, 28).object().SetActive(false);
+// The scheme's layout picture for either side of the screen.
+void sidesHolder(engine::Object& section, const char* name, const char* scheme, float x,
+                 engine::Ref<engine::Object>& field) {
+    engine::Object& holder = Group(section, name, {kTop, {340, 170}, {x, -470}});
+    Picture(holder, "Left", {kCenter, {340, 170}, {0, 0}}, fmt::format("ControlLayout{}Left", scheme));
+    Picture(holder, "Right", {kCenter, {340, 170}, {0, 0}}, fmt::format("ControlLayout{}Right", scheme))
+        .object()
+        .SetActive(false);
     field = holder;
 }
 
@@ -77,22 +89,27 @@ void control(MenuBuild& b, engine::Object& panel) {
     optionRow(ui, s,
               {"CONTROLS ON", "ControlSideText", "ControlSideBg", 2, "ChangeControlSide",
                &UI::ChangeControlSide, &UI::ControlSideText, &UI::ControlSideBg},
-              -40);
-    const std::tuple<const char*, const char*, engine::Ref<engine::Button>*, float> schemes[] = {
-        {"ArrowsBtn", "Arrows", &ui.ArrowsBtn, -360},
-        {"SteeringBtn", "Steering", &ui.SteeringBtn, 0},
-        {"TiltBtn", "Tilt", &ui.TiltBtn, 360}};
-    for (auto [name, scheme, field, x] : schemes) {
-        auto& button = UiButton(s, name, scheme, {kTop, {300, 110}, {x, -260}}, ui, "SetVehicleControl",
+              -60);
+    Label(s, "SchemeTitle", "STEERING", {kTop, {600, 60}, {0, -215}}, 34);
+    const std::tuple<const char*, const char*, const char*, engine::Ref<engine::Button>*, float> schemes[] = {
+        {"ArrowsBtn", "Arrows", "ARROWS", &ui.ArrowsBtn, -380},
+        {"SteeringBtn", "Steering", "WHEEL", &ui.SteeringBtn, 0},
+        {"TiltBtn", "Tilt", "TILT", &ui.TiltBtn, 380}};
+    for (auto [name, scheme, caption, field, x] : schemes) {
+        auto& button = UiButton(s, name, caption, {kTop, {300, 100}, {x, -300}}, ui, "SetVehicleControl",
                                 &UI::SetVehicleControl, std::string(scheme), scheme);
+        ChoiceLook(button);
+        ButtonIcon(button, fmt::format("IconControl{}", scheme));
+        // The chosen scheme's button stands out with a glow round its frame.
         auto& glow = button.object().AddComponent<engine::Shadow>();
         glow.effectColor = {1, 0.9f, 0.2f, 1};
-        glow.effectDistance = {4, -4};
+        glow.effectDistance = {6, -6};
+        glow.useGraphicAlpha = false;
         *field = button;
     }
-    sidesHolder(s, "ArrowsSidesHolder", -360, ui.ArrowsSidesHolder);
-    sidesHolder(s, "SteeringSidesHolder", 0, ui.SteeringSidesHolder);
-    sidesHolder(s, "TiltSidesHolder", 360, ui.TiltSidesHolder);
+    sidesHolder(s, "ArrowsSidesHolder", "Arrows", -380, ui.ArrowsSidesHolder);
+    sidesHolder(s, "SteeringSidesHolder", "Steering", 0, ui.SteeringSidesHolder);
+    sidesHolder(s, "TiltSidesHolder", "Tilt", 380, ui.TiltSidesHolder);
 }
 
 // Mixer levels in decibels: silent at the bottom, unchanged at the top.
@@ -103,6 +120,14 @@ void volume(UI& ui, engine::Object& s, const char* name, const char* title, floa
     Label(s, fmt::format("{}Title", name), title, {kTop, {300, 60}, {-440, y}}, 34,
           engine::Text::Alignment::MiddleLeft);
     auto& slider = Slider(s, name, kQuietest, kLoudest, {kTop, {560, 40}, {60, y}});
+    Skin(slider.object(), "BarTrack", 1);
+    if (engine::Object* fill = slider.object().FindChild("Fill"))
+        if (auto* bar = fill->GetComponent<engine::Image>()) {
+            bar->sprite = ContentSprite("BarFill", layout::kButtonColor);
+            bar->color = engine::colors::White;
+            // The knob rides on the end of the fill.
+            Picture(*fill, "Knob", {kRight, {56, 56}, {0, 0}}, "SliderKnob").raycastTarget = false;
+        }
     engine::Ref<UI> self(ui);
     slider.AddValueChanged([self, set](float value) {
         if (UI* u = self.get()) (u->*set)(value);
@@ -125,61 +150,76 @@ void sound(MenuBuild& b, engine::Object& panel) {
               {"RANDOM ORDER", "PlaylistRandomStateText", "PlaylistRandomBg", 2, "ChangePlaylistRandom",
                &UI::ChangePlaylistRandom, &UI::PlaylistRandomStateText, &UI::PlaylistRandomBg},
               -430);
-    UiButton(s, "PreviousTrackBtn", "|<", {kTop, {120, 90}, {-200, -620}}, ui, "PlaylistBtnClick",
-             &UI::PlaylistBtnClick, std::string("PreviousTrack"), "PreviousTrack");
-    ui.PlayingBtn = UiButton(s, "PlayingBtn", "STOP", {kTop, {200, 90}, {0, -620}}, ui, "PlaylistBtnClick",
-                             &UI::PlaylistBtnClick, std::string("Play"), "Play")
-                        .object();
-    ui.StopedBtn = UiButton(s, "StopedBtn", "PLAY", {kTop, {200, 90}, {0, -620}}, ui, "PlaylistBtnClick",
-                            &UI::PlaylistBtnClick, std::string("Stop"), "Stop")
-                       .object();
+    const std::tuple<const char*, const char*, const char*, float, float> music[] = {
+        {"PreviousTrackBtn", "PreviousTrack", "BtnMusicPrevious", -190, 110},
+        {"PlayingBtn", "Play", "BtnMusicPlaying", 0, 140},
+        {"StopedBtn", "Stop", "BtnMusicStopped", 0, 140},
+        {"NextTrackBtn", "NextTrack", "BtnMusicNext", 190, 110}};
+    for (auto [name, command, sprite, x, size] : music) {
+        auto& button = UiButton(s, name, "", {kTop, {size, size}, {x, -640}}, ui, "PlaylistBtnClick",
+                                &UI::PlaylistBtnClick, std::string(command), command);
+        PictureLook(button, sprite);
+        if (std::string_view(name) == "PlayingBtn") ui.PlayingBtn = button.object();
+        if (std::string_view(name) == "StopedBtn") ui.StopedBtn = button.object();
+    }
     ui.PlayingBtn->SetActive(false);
-    UiButton(s, "NextTrackBtn", ">|", {kTop, {120, 90}, {200, -620}}, ui, "PlaylistBtnClick",
-             &UI::PlaylistBtnClick, std::string("NextTrack"), "NextTrack");
+}
+
+// A plain page: its picture and a line about it.
+engine::Object& page(MenuBuild& b, engine::Object& panel, std::string name, const char* picture,
+                     const char* text) {
+    engine::Object& s = section(b, panel, std::move(name));
+    Picture(s, "Picture", {kTop, {200, 200}, {0, -150}}, picture);
+    Label(s, "Text", text, {kTop, {1300, 80}, {0, -300}}, 38);
+    return s;
 }
 
 void pages(MenuBuild& b, engine::Object& panel) {
     UI& ui = b.ui;
-    ui.BillboardSec = section(b, panel, "BillboardSec");
-    Label(*ui.BillboardSec, "Text", "YOUR OWN PICTURE ON THE ROADSIDE BILLBOARDS",
-          {kTop, {1200, 80}, {0, -60}}, 36);
-    ui.PrivacySec = section(b, panel, "PrivacySec");
-    Label(*ui.PrivacySec, "Text", "HOW WE USE YOUR DATA", {kTop, {1200, 80}, {0, -60}}, 36);
-    Button(*ui.PrivacySec, "PrivacyPolicyBtn", "PRIVACY POLICY", {kCenter, {420, 100}, {0, 0}})
-        .object()
-        .AddComponent<game::PrivacyHandler>();
-    ui.AboutUsSec = section(b, panel, "AboutUsSec");
-    Label(*ui.AboutUsSec, "Text", "A SMALL STUDIO THAT LOVES LONG ROADS", {kTop, {1200, 80}, {0, -60}}, 36);
-    ui.ResetSec = section(b, panel, "ResetSec");
-    Label(*ui.ResetSec, "Text", "PUT EVERY SETTING BACK AS IT CAME", {kTop, {1200, 80}, {0, -60}}, 36);
-    UiButton(*ui.ResetSec, "ResetBtn", "RESET", {kCenter, {320, 100}, {0, 0}}, ui, "ResetSettings",
-             &UI::ResetSettings);
+    ui.BillboardSec =
+        page(b, panel, "BillboardSec", "IconBillboard", "YOUR OWN PICTURE ON THE ROADSIDE BILLBOARDS");
+    ui.PrivacySec = page(b, panel, "PrivacySec", "IconPrivacy", "HOW WE USE YOUR DATA");
+    auto& policy =
+        Button(*ui.PrivacySec, "PrivacyPolicyBtn", "PRIVACY POLICY", {kTop, {440, 110}, {0, -450}});
+    Dress(policy, kMainButton);
+    policy.object().AddComponent<game::PrivacyHandler>();
+    ui.AboutUsSec = page(b, panel, "AboutUsSec", "LogoColour", "A SMALL STUDIO THAT LOVES LONG ROADS");
+    if (engine::Object* logo = ui.AboutUsSec->FindChild("Picture"))
+        logo->GetComponent<engine::RectTransform>()->sizeDelta = {440, 220};
+    ui.ResetSec = page(b, panel, "ResetSec", "IconReset", "PUT EVERY SETTING BACK AS IT CAME");
+    auto& reset = UiButton(*ui.ResetSec, "ResetBtn", "RESET", {kTop, {340, 110}, {0, -450}}, ui,
+                           "ResetSettings", &UI::ResetSettings);
+    Dress(reset, kDangerButton);
+    ButtonIcon(reset, "IconReset");
 }
 
 void tabs(MenuBuild& b, engine::Object& panel) {
     UI& ui = b.ui;
-    const std::tuple<const char*, const char*, const char*, engine::Ref<engine::Button>*> list[] = {
-        {"DisplaySecBtn", "Display", "DISPLAY", &ui.DisplaySecBtn},
-        {"ControlSecBtn", "Control", "CONTROL", &ui.ControlSecBtn},
-        {"SoundSecBtn", "Sound", "SOUND", &ui.SoundSecBtn},
-        {"BillboardSecBtn", "Billboard", "BILLBOARD", &ui.BillboardSecBtn},
-        {"PrivacySecBtn", "Privacy", "PRIVACY", &ui.PrivacySecBtn},
-        {"AboutUsSecBtn", "AboutUs", "ABOUT US", &ui.AboutUsSecBtn},
-        {"ResetSecBtn", "Reset", "RESET", &ui.ResetSecBtn}};
-    float x = -690;
-    for (auto [name, sectionName, caption, field] : list) {
-        *field = UiButton(panel, name, caption, {kTop, {220, 70}, {x, -150}}, ui, "OpenSettingSec",
-                          &UI::OpenSettingSec, std::string(sectionName), sectionName);
-        x += 230;
+    const std::tuple<const char*, const char*, const char*, engine::Ref<engine::Button>*, const char*>
+        list[] = {{"DisplaySecBtn", "Display", "DISPLAY", &ui.DisplaySecBtn, "IconDisplay"},
+                  {"ControlSecBtn", "Control", "CONTROL", &ui.ControlSecBtn, "IconControl"},
+                  {"SoundSecBtn", "Sound", "SOUND", &ui.SoundSecBtn, "IconSound"},
+                  {"BillboardSecBtn", "Billboard", "BILLBOARD", &ui.BillboardSecBtn, "IconBillboard"},
+                  {"PrivacySecBtn", "Privacy", "PRIVACY", &ui.PrivacySecBtn, "IconPrivacy"},
+                  {"AboutUsSecBtn", "AboutUs", "ABOUT US", &ui.AboutUsSecBtn, "IconAboutUs"},
+                  {"ResetSecBtn", "Reset", "RESET", &ui.ResetSecBtn, "IconReset"}};
+    float x = -702;
+    for (auto [name, sectionName, caption, field, icon] : list) {
+        auto& tab = UiButton(panel, name, caption, {kTop, {226, 76}, {x, -160}}, ui, "OpenSettingSec",
+                             &UI::OpenSettingSec, std::string(sectionName), sectionName);
+        ChoiceLook(tab);
+        ButtonIcon(tab, icon);
+        *field = tab;
+        x += 234;
     }
 }
 
 } // namespace
 
 void BuildSettings(MenuBuild& b) {
-    engine::Object& panel = Panel(b.canvas, "SettingsPanel", kPanelColor, false);
+    engine::Object& panel = Screen(b.canvas, "SettingsPanel");
     b.ui.SettingsPanel = panel;
-    Label(panel, "Title", "SETTINGS", {kTop, {600, 90}, {0, -60}}, 52);
+    Label(panel, "Title", "SETTINGS", {kTop, {600, 90}, {0, -70}}, 52);
     tabs(b, panel);
     display(b, panel);
     control(b, panel);

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "scenes/menu/MenuLayout.h"
+
 namespace scenes {
 namespace {
 
@@ -37,8 +39,9 @@ void countryChoices(engine::Object& card, game::RequestCountry& form) {
         auto column = static_cast<float>(static_cast<int>(i) % kColumns - 1);
         auto row = static_cast<float>(static_cast<int>(i) / kColumns);
         glm::vec2 at{column * kChoiceStep.x, 170 - row * kChoiceStep.y};
-        auto& choice = Button(card, r.country, r.caption, {kCenter, kChoiceSize, at}, kFieldColor);
-        CaptionOf(choice).color = kTextColor;
+        auto& choice = Button(card, r.country, r.caption, {kCenter, kChoiceSize, at});
+        menu::Dress(choice, menu::kSecondButton);
+        CaptionOf(choice).fontSize = 28;
         OnClick(choice, form, "GetCountryName", &game::RequestCountry::GetCountryName, r.country, r.country);
     }
 }
@@ -50,14 +53,15 @@ game::ExitGameHandler& BuildExitConfirmation(engine::Object& canvas, engine::Obj
     auto& handler =
         canvas.Owner().CreateObject("ExitGameHandler", &canvas).AddComponent<game::ExitGameHandler>();
 
-    engine::Object& exitPanel = Panel(canvas, "ExitPanel", kDimColor, false);
-    engine::Object& card = Card(exitPanel, "ExitCard", {kCenter, {1000, 520}});
-    Label(card, "Title", "EXIT GAME?", {kTop, {900, 100}, {0, -80}}, 60);
-    Label(card, "Line1", "Do you really want to leave the road?", {kCenter, {900, 60}, {0, 30}});
-    auto& stay = Button(card, "DontExitBtn", "NO", {kBottom, {360, 110}, {-210, 90}}, kFieldColor);
-    CaptionOf(stay).color = kTextColor;
+    auto [exitPanel, card] = menu::CardNotice(canvas, "ExitPanel", {1000, 520});
+    Label(card, "Title", "EXIT GAME?", {kTop, {900, 100}, {0, -70}}, 60);
+    Label(card, "Line1", "Do you really want to leave the road?", {kCenter, {900, 60}, {0, -10}});
+    Picture(card, "Icon", {kTop, {110, 110}, {0, -200}}, "IconQuit");
+    auto& stay = Button(card, "DontExitBtn", "NO", {kBottom, {360, 110}, {-210, 90}});
+    menu::Dress(stay, menu::kSecondButton);
     OnClick(stay, handler, "DontExitGame", &game::ExitGameHandler::DontExitGame);
     auto& quit = Button(card, "ExitBtn", "YES", {kBottom, {360, 110}, {210, 90}});
+    menu::Dress(quit, menu::kDangerButton);
     OnClick(quit, handler, "QuitGame", &game::ExitGameHandler::QuitGame);
     engine::Text& quitText = CaptionOf(quit);
     quitText.object().SetName("ExitBtnText");
@@ -75,15 +79,18 @@ game::ExitGameHandler& BuildExitConfirmation(engine::Object& canvas, engine::Obj
 
 game::RequestCountry& BuildRequestCountryForm(engine::Object& parent, layout::Place place) {
     using namespace layout;
-    engine::Object& card = Card(parent, "RequestCountryPanel", place);
+    engine::Object& card = menu::FramedCard(parent, "RequestCountryPanel", place, "PanelBg");
     auto& form = card.AddComponent<game::RequestCountry>();
     Label(card, "Title", "REQUEST A COUNTRY", {kTop, {1200, 90}, {0, -55}}, 48);
     countryChoices(card, form);
 
-    engine::Object& field = Card(card, "RequestCountryField", {kBottom, {760, 90}, {-200, 75}}, kFieldColor);
+    engine::Object& field =
+        menu::FramedCard(card, "RequestCountryField", {kBottom, {760, 90}, {-200, 75}}, "InputFieldBg");
     auto& chosen =
         Label(field, "RequestCountryFieldText", "Choose a country above", {kCenter, {720, 80}}, 36);
+    chosen.color = {0.1f, 0.12f, 0.16f, 1};
     auto& submit = Button(card, "submitBtn", "SUBMIT", {kBottom, {340, 100}, {400, 75}});
+    menu::Dress(submit, menu::kConfirmButton);
     OnClick(submit, form, "SubmitCountry", &game::RequestCountry::SubmitCountry);
     engine::Text& submitText = CaptionOf(submit);
     submitText.object().SetName("SubmitBtnText");

@@ -112,6 +112,11 @@ TEST_F(MenuSettingsTest, HiddenGoldPaysOnTheFifteenthTapOnly) {
     for (int tap = 16; tap <= 40; ++tap)
         ui->HiddenGold();
     EXPECT_EQ(game::GameController::Instance().GetTotalCash(), 150100);
+    // The next visit of the menu counts from 0 again.
+    auto& again = engine.CreateObject("NextVisit").AddComponent<GamePlayUIController>();
+    for (int tap = 1; tap <= 15; ++tap)
+        again.HiddenGold();
+    EXPECT_EQ(game::GameController::Instance().GetTotalCash(), 300100);
 }
 
 TEST_F(MenuSettingsTest, TwoFreeGoldAdvertsPayFiftyAndEachNoticeStaysTwoSeconds) {
