@@ -12,12 +12,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/state/GameController.h"
 #include "game/world/WorldLayoutGeometry.h"
-#include "game/world/triggers/FollowPlayer.h"
-#include "game/world/triggers/PlayerTrigger.h"
 #include "game/world/WorldLayoutLoader.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "game/world/streaming/TrafficActivation.h"
+#include "game/world/triggers/FollowPlayer.h"
+#include "game/world/triggers/PlayerTrigger.h"
 #include "kits/traffic/TrafficPath.h"
 #include "scenes/world/TruckFollowers.h"
 #include "scenes/world/WorldHolders.h"
@@ -40,6 +41,8 @@ struct World {
     void Leave() { engine.LoadSceneNow("Empty"); }
     // What the driving scene's start builds of the world for a job from `from` to `to`.
     int Build(const std::string& from, const std::string& to) {
+        game::GameController::JobCountry = from; // the hand-off of the job
+        game::GameController::ToCountry = to;
         engine::Object& ground = engine.Instantiate("GamePlay/Ground", nullptr, false);
         engine::Object& road = engine.Instantiate("GamePlay/Road", nullptr, false);
         engine::Object& start = engine.Instantiate("GamePlay/" + from, nullptr, false);
@@ -101,6 +104,8 @@ void WorldBuildAgain(benchmark::State& state, const char* from, const char* to) 
 // One frame of a drive along the Pakistan–India road at 90 km/h with the scenery root loaded: the
 // follower volumes streaming, the traffic waking and driving near the truck, the physics at 50 Hz.
 void WorldDriveFrame(benchmark::State& state) {
+    game::GameController::JobCountry = "Pakistan";
+    game::GameController::ToCountry = "India";
     World world;
     world.Register();
     world.Build("Pakistan", "India");
@@ -130,6 +135,8 @@ void WorldDriveFrame(benchmark::State& state) {
 // The scenery root the start sequence adds twenty seconds in, and a country's scenery as the truck
 // enters it (both after their meshes were made once).
 void WorldSceneryRoot(benchmark::State& state) {
+    game::GameController::JobCountry = "Pakistan";
+    game::GameController::ToCountry = "India";
     World world;
     world.Register();
     world.engine.Destroy(world.engine.Instantiate("GamePlay/EnvBase"));

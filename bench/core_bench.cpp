@@ -1,5 +1,6 @@
 // One engine frame: an empty scene, and a scene of 10,000 objects each with a component that runs
-// every frame and physics step.
+// every frame and physics step; and a find by type over a scene where the type is rare, as the
+// per-frame look-ups of the driving scene are.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -30,5 +31,17 @@ void BM_Frame10000Objects(benchmark::State& state) {
     state.counters["objects"] = 20000;
 }
 BENCHMARK(BM_Frame10000Objects)->Unit(benchmark::kMicrosecond);
+
+struct Rare : engine::Component {};
+
+void BM_FindRareComponent(benchmark::State& state) {
+    engine::Engine engine;
+    for (int i = 0; i < 2000; ++i) engine.CreateObject("Item").AddComponent<Spinner>();
+    engine.CreateObject("Last").AddComponent<Rare>();
+    engine.Frame(1.0 / 60.0);
+    for (auto _ : state) benchmark::DoNotOptimize(engine.FindComponent<Rare>());
+    state.counters["components"] = 2001;
+}
+BENCHMARK(BM_FindRareComponent)->Unit(benchmark::kMicrosecond);
 
 } // namespace

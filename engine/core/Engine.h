@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
@@ -96,13 +97,13 @@ public:
     // --- finds (active objects only, except FindAny)
     template <typename T> T* FindComponent() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && isFindable(*c)) return t;
+            if (auto* t = ComponentCast<T>(c); t && isFindable(*c)) return t;
         return nullptr;
     }
     template <typename T> std::vector<T*> FindComponents() const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && isFindable(*c)) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c); t && isFindable(*c)) out.push_back(t);
         return out;
     }
     Object* FindWithTag(std::string_view tag) const;

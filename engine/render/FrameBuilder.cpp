@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
@@ -49,15 +50,15 @@ void FrameBuilder::gather(const Engine& engine) {
     engine.ForEachObject(false, [&](Object& o) {
         for (const auto& c : o.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
-            if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
+            if (auto* r = ComponentCast<const MeshRenderer>(c.get())) {
                 if (!drawable(*r)) continue;
                 glm::mat4 world = o.WorldMatrix();
                 renderers_.push_back({r, world, r->GetMesh()->LocalBounds().Transformed(world)});
-            } else if (auto* camera = dynamic_cast<const Camera*>(c.get())) {
+            } else if (auto* camera = ComponentCast<const Camera>(c.get())) {
                 cameras_.push_back(camera);
-            } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c.get())) {
+            } else if (auto* particles = ComponentCast<const ParticleSystem>(c.get())) {
                 particles_.push_back(particles);
-            } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
+            } else if (auto* light = ComponentCast<const Light>(c.get())) {
                 lights_.push_back(light);
             }
         }

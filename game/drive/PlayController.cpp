@@ -27,22 +27,6 @@ constexpr double kPauseSettleSeconds = 0.5;
 constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=";
 constexpr const char* kApplicationId = "com.dravenko.trucksimulator";
 
-// Commands whose panels belong to the job's events; a scene without those panels drops them.
-bool isJobEventCommand(const std::string& name) {
-    static const char* const kNames[] = {"SeatBelt",
-                                         "RefillFuelTank",
-                                         "WatchVideoAd",
-                                         "CloseFuelPopUp",
-                                         "CutDownDistancePopUpOn",
-                                         "CutDownDistancePopUpOff",
-                                         "WatchAdToCutDistance",
-                                         "TollGateTaxGold",
-                                         "TollGateTaxVideo",
-                                         "ClearRoad"};
-    for (const char* n : kNames)
-        if (name == n) return true;
-    return false;
-}
 } // namespace
 
 kits::vehicle::VehicleController* PlayController::vehicle() const {
@@ -67,14 +51,14 @@ void PlayController::OnFrame() {
     if (running && !isEngineRunning) Show(EngineArrowIndicator, false); // the hint has done its job
     isEngineRunning = running;
     IndicatorSound(*v);
+    if (v->fuelTank.level == 0 && !IsFuelPopUpCoCalled) {
+        IsFuelPopUpCoCalled = true;
+        StartRoutine("FuelPopUpCo", FuelPopUpCo());
+    }
 }
 
 void PlayController::OnBtnClick(std::string btnname) {
-    if (command(btnname)) return;
-    if (isJobEventCommand(btnname)) {
-        // The panels of these commands are not in this scene; the press is dropped.
-        engine::log::Info("PlayController: \"{}\" has no panel in this scene", btnname);
-    }
+    if (!command(btnname)) jobCommand(btnname);
 }
 
 // Runs a command of the table; false for a name it does not know.
@@ -184,8 +168,9 @@ engine::Routine PlayController::PauseCo() {
     setText(LoadingText, "PAUSING");
     Show(PlayPanel, false);
     Show(LoadingPanel, true);
-    engine::SetTimeScale(0);
     kits::vehicle::VehicleController* v = vehicle();
+    if (v && isEngineRunning) v->SetSoundStopped(true);
+    engine::SetTimeScale(0);
     if (v && GameController::Live())
         engine::prefs::PrefStore::Shared().SetFloat(
             "Truck" + std::to_string(GameController::Live()->GetTruckData("CurrentTruck")) + "CurrentFuel",
@@ -203,6 +188,7 @@ void PlayController::OnResume() {
     Show(PauseJobDescriptionSection, true);
     Show(ControlSideSection, false);
     engine::SetTimeScale(1);
+    if (auto* v = vehicle(); v && isEngineRunning) v->SetSoundStopped(false);
 }
 
 } // namespace game

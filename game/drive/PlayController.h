@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/Clip.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/drive/TrailerCouplingListener.h"
+#include "game/services/RewardedAdHandler.h"
 #include "kits/vehicle/OnScreenSteeringWheel.h"
 #include "kits/vehicle/VehicleTypes.h"
 
@@ -36,7 +39,7 @@ class TollPlazaSystem;
 class MiniMapFollower;
 class GamePlayTrucksAndTrailerHandler;
 
-class PlayController : public engine::Component {
+class PlayController : public TrailerCouplingListener, public RewardedAdHandler {
 public:
     using ObjectRef = engine::Ref<engine::Object>;
     using TextRef = engine::Ref<engine::Text>;
@@ -123,6 +126,43 @@ public:
     engine::Ref<MiniMapFollower> miniMapFollower;
     engine::Ref<GamePlayTrucksAndTrailerHandler> _GamePlayTrucksAndTrailerHandler;
 
+    // ===== job run events (PlayControllerJob*.cpp) =====
+    static constexpr float kSeatBeltFromKmh = 20;      // the belt alarm sounds above this speed
+    static constexpr double kSeatBeltAlarmSeconds = 4; // real time between two alarms
+    static constexpr double kBlinkSeconds = 0.5;       // real time per colour of a blinking icon
+    static constexpr double kNoticeSeconds = 2;        // result notices stay up this long
+    static constexpr double kCutDistanceAfter = 240;   // game seconds after coupling
+    static constexpr double kClearRoadSeconds = 2;     // game seconds the traffic toggle stays away
+    static constexpr float kClearRoadLift = 5000;      // how far up the traffic toggle is moved
+    static constexpr std::int32_t kTollGold = 25, kFreeGold = 25, kCheckPointGold = 50;
+
+    engine::Routine OnTrailerAttached(engine::Ref<engine::Rigidbody> trailerrigibody) override;
+    engine::Routine CutDownBtnCo();
+    engine::Routine FastenSeatBeltCo();
+    engine::Routine SeatBeltBlinking();
+    engine::Routine FuelWarningCo();
+    engine::Routine FuelPopUpCo();
+    engine::Routine FuelRefilledOrNotCo();
+    engine::Routine TollGateTaxPaidOrNotCo(bool IsTollGateTaxPaid);
+    engine::Routine CutDistanceOrNot(bool IsCut);
+    engine::Routine ClearRoadCo();
+    engine::Routine OnJobCompleteCo();
+    void FreeGoldRewardedOrNot(bool isrewarded);
+    void RunRewardedAdOperation(std::string_view operation, bool result) override;
+
+    // The truck's duties towards the job (TruckDuties calls these).
+    // Each physics step while the belt is open and the engine is heard: the alarm above 20 km/h.
+    void SeatBeltCheck(float speedKmh);
+    void StartFuelWarning();
+    void OnEmptyTank();
+    // The check point's notices (TruckPlayer calls these at the check point's volumes).
+    void CheckPointEntered();
+    void CheckPointMissed();
+    void CheckPointPassed();
+
+    // The fuel alarm on the fuel icon's object; none when the scene left it out.
+    engine::AudioSource* FuelAlarm() const;
+
     // --- operations
     void OnBtnClick(std::string btnname);
     void ChangeControlSide(std::int32_t LeftOrRight);
@@ -186,9 +226,6 @@ private:
     void loadingBar(float value);
     void buildWorld();
     void placeJob();
-    void placeTruck(const std::string& slot);
-    void placeTrailer(engine::Object& trailer, const std::string& slot);
-    engine::Object* slotMarker(const std::string& slot, const char* marker) const;
     void switchOnRoute();
     void setSky();
     void handOver();
@@ -201,6 +238,16 @@ private:
     kits::vehicle::VehicleController* vehicle() const;
     kits::vehicle::ChaseCamera* chaseCamera() const;
     bool command(const std::string& name);
+    bool jobCommand(const std::string& name);
+    void seatBeltFastened();
+    void refillFuelTank();
+    void showFuelResult();
+    void watchVideoAd();
+    void tollGateTaxGold();
+    void askForRewardedAd(const char* purpose);
+    void cutDownDistancePopUp(bool on);
+    void showNotice(const char* kind, const std::string& message);
+    void storeFuel(float level) const;
     void lightCycle();
     void mirrorCycle();
     void indicator(int mode);

@@ -8,6 +8,7 @@
 #include "game/drive/PlayController.h"
 #include "game/drive/PlayControllerUi.h"
 #include "game/drive/TruckInterior.h"
+#include "game/drive/TruckPlayer.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -109,7 +110,10 @@ void PlayController::FixedCamera(std::int32_t number) {
     engine::Object* spot = v->object().FindChild(name);
     engine::Object* mount = v->wheelCameraMount.get();
     if (!spot || !mount) return;
-    mount->SetPosition(spot->Position());
+    if (auto* truck = v->GetComponent<TruckPlayer>())
+        truck->SetFixedCameraPos(number);
+    else
+        mount->SetPosition(spot->Position());
     if (number == 3)
         mount->SetRotation(v->object().Rotation());
     else

@@ -7,7 +7,10 @@
 #include "engine/core/Routine.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/PlayControllerUi.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/state/GameController.h"
+#include "game/world/JobDetails.h"
 
 namespace game {
 
@@ -138,7 +141,15 @@ void PlayController::handOver() {
             t->text = label;
     }
     Show360Hint();
-    // The music mixer, the play statistics and the advert connection check are not in this build.
+    if (const JobDetails* job = Job ? Job->GetComponent<JobDetails>() : nullptr)
+        AnalyticsManager::Instance().MostPlayedLevel(
+            std::string(MemberName(job->fromCountry).value_or("")) + "_" +
+            std::string(MemberName(job->toCountry).value_or("")) + "_" +
+            std::string(MemberName(job->ThisJobCargo).value_or("")));
+    if (!AnalyticsManager::Instance().IsOfflineRemoteConfiged) {
+        AdsManager& ads = AdsManager::Instance();
+        ads.StartRoutine("CheckInternetConnectionCo", ads.CheckInternetConnectionCo());
+    }
     engine::log::Info("PlayController: job started ({} to {})", GameController::JobCountry, toCountry());
 }
 

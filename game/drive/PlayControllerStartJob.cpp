@@ -5,10 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/drive/GamePlayTrucksAndTrailerHandler.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/PlayControllerUi.h"
-#include "game/drive/TrailerScript.h"
-#include "game/drive/TruckInterior.h"
 #include "game/state/GameController.h"
 #include "game/world/CargoSetup.h"
 #include "game/world/DaySeasonWeatherSystem.h"
@@ -17,28 +16,16 @@
 #include "game/world/streaming/TrafficActivation.h"
 #include "game/world/TemplateNames.h"
 #include "kits/sky/Sky.h"
-#include "kits/vehicle/ChaseCamera.h"
-#include "kits/vehicle/PlayerVehicles.h"
-#include "kits/vehicle/VehicleController.h"
 
 namespace game {
 
 using namespace drive;
 
 namespace {
-constexpr const char* kSlotHolder = "TruckAndTrailerPositions";
 constexpr int kMinOnTimeBonus = 10, kMaxOnTimeBonus = 49;
 
 engine::prefs::PrefStore& prefs() {
     return engine::prefs::PrefStore::Shared();
-}
-
-std::string fuelKey(int truck) {
-    return "Truck" + std::to_string(truck) + "CurrentFuel";
-}
-
-void placeOn(engine::Object& object, const engine::Object& marker) {
-    object.SetPositionAndRotation(marker.Position(), marker.Rotation());
 }
 } // namespace
 
@@ -55,14 +42,17 @@ void PlayController::placeJob() {
     const JobDetails* job = Job->GetComponent<JobDetails>();
     if (!job) return;
     std::string slot(MemberName(job->truckAndTrailerPosition).value_or(""));
-    placeTruck(slot);
+    // A scene without a spawner of its own gets one on the controller.
+    if (!_GamePlayTrucksAndTrailerHandler)
+        _GamePlayTrucksAndTrailerHandler = object().AddComponent<GamePlayTrucksAndTrailerHandler>();
+    _GamePlayTrucksAndTrailerHandler->SetUpTruck(slot, *this);
     auto trailer = job->GetThisJobTrailerName();
     auto path = trailer ? templates::TrailerTemplateName(*trailer) : std::nullopt;
     if (path && engine().HasTemplate(*path)) {
         engine::Object& t = engine().Instantiate(*path, nullptr, false);
         if (auto* cargo = t.GetComponent<CargoSetup>())
             cargo->SetUpCargo(std::string(MemberName(job->ThisJobCargo).value_or("")));
-        placeTrailer(t, slot);
+        _GamePlayTrucksAndTrailerHandler->SetUpTrailer(t, slot);
     } else {
         // Without a trailer the job cannot be coupled; the drive itself still starts.
         engine::log::Error("PlayController: no trailer for the cargo of {} job {}",
@@ -70,50 +60,6 @@ void PlayController::placeJob() {
     }
     if (steeringWheelController) steeringWheelController->Initialise();
     ApplyStoredControls();
-}
-
-engine::Object* PlayController::slotMarker(const std::string& slot, const char* marker) const {
-    engine::Object* country = CountriesIns.get();
-    engine::Object* holder = country ? country->FindChild(kSlotHolder) : nullptr;
-    engine::Object* place = holder ? holder->FindChild(slot) : nullptr;
-    return place ? place->FindChild(marker) : nullptr;
-}
-
-// The player's current truck on the slot's truck marker, with its stored fuel and the chosen top speed.
-void PlayController::placeTruck(const std::string& slot) {
-    engine::Object& truck = engine().Instantiate("Trucks/Truck (" + std::to_string(truckshowing + 1) + ")");
-    if (engine::Object* marker = slotMarker(slot, "TruckStartingPosition"))
-        placeOn(truck, *marker);
-    else
-        engine::log::Error("PlayController: no truck marker on slot \"{}\"", slot);
-    auto* vehicle = truck.GetComponent<kits::vehicle::VehicleController>();
-    if (!vehicle) return;
-    // A hand-off without a truck (a scene opened by name) keeps the truck's own tank and top speed.
-    if (GameController::ThisTruckTotalFuel > 0)
-        vehicle->fuelTank.capacity = GameController::ThisTruckTotalFuel;
-    vehicle->fuelTank.level = std::clamp(prefs().GetFloat(fuelKey(truckshowing), vehicle->fuelTank.capacity),
-                                         0.0f, vehicle->fuelTank.capacity);
-    if (GameController::TruckMaxSpeed > 0) vehicle->maxspeed = GameController::TruckMaxSpeed;
-    if (!truck.GetComponent<TruckInterior>()) {
-        auto& cab = truck.AddComponent<TruckInterior>();
-        if (auto* body = truck.FindChild("Body")) cab.Body = {*body};
-        if (auto* interior = truck.FindChild("Interior")) cab.Interior = {*interior};
-    }
-    kits::vehicle::RegisterPlayerVehicle(*vehicle, true, false);
-    if (auto* camera = engine().FindComponent<kits::vehicle::ChaseCamera>()) camera->SetTarget(*vehicle);
-}
-
-// The trailer's kingpin on the slot's trailer marker, lifted by the trailer's own ride height.
-void PlayController::placeTrailer(engine::Object& trailer, const std::string& slot) {
-    engine::Object* marker = slotMarker(slot, "TrailerPosition");
-    if (!marker) {
-        engine::log::Error("PlayController: no trailer marker on slot \"{}\"", slot);
-    } else {
-        float lift = 0;
-        if (auto* script = trailer.GetComponent<TrailerScript>()) lift = script->ydiff;
-        trailer.SetPositionAndRotation(marker->Position() + glm::vec3(0, lift, 0), marker->Rotation());
-    }
-    trailer.SetActive(true);
 }
 
 // Step 12.

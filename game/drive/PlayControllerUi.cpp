@@ -39,4 +39,12 @@ void Click() {
     AudioController::Instance().PlaySFX("BtnClick");
 }
 
+void Sfx(const char* name) {
+    AudioController::Instance().PlaySFX(name);
+}
+
+void Tint(const engine::Ref<engine::Image>& image, engine::Color color) {
+    if (engine::Image* i = image.get()) i->color = color;
+}
+
 } // namespace game::drive

@@ -1,6 +1,7 @@
 #pragma once
 // The loaded catalogue as one JSON object, printed by `dravenko --content-report`: countries, cargos,
-// jobs, trucks, upgrades and distances, and, with the world loaded, the routes between every two countries and each link road's figures.
+// jobs, trucks, upgrades and distances, and, with the world loaded, the routes between every two countries
+// and each link road's figures.
 #include <nlohmann/json.hpp>
 
 #include "game/world/ContentCatalogue.h"

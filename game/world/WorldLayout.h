@@ -64,9 +64,9 @@ struct WorldLink {
     std::string second;
     std::vector<glm::vec3> points; // control points of the road's centre line, first to second
     std::array<WorldPiece, 2> pieces;
-    float tollPlaza = 0;  // distance along the road from `first`, metres
-    float checkPoint = 0; // likewise
-    float railway = 0;    // the railway crossing, likewise
+    float tollPlaza = 0;                               // distance along the road from `first`, metres
+    float checkPoint = 0;                              // likewise
+    float railway = 0;                                 // the railway crossing, likewise
     std::vector<float> roadWorks, billboards, scenery; // likewise, in order along the road
 };
 

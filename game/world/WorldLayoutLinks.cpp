@@ -160,14 +160,16 @@ void ReadStations(ContentEntry& entry, WorldLink& link, float length) {
 }
 
 // A feature on the road keeps clear of the stations, whose volumes span the road there.
-void RequireClearOfStations(const ContentEntry& entry, const WorldLink& link, float at, std::string_view what) {
+void RequireClearOfStations(const ContentEntry& entry, const WorldLink& link, float at,
+                            std::string_view what) {
     for (float station : {link.tollPlaza, link.checkPoint})
         if (std::abs(at - station) < kFeatureClearance)
-            entry.Fail(fmt::format("{} at {:.0f} m is within {:.0f} m of the toll plaza or check point", what, at,
-                                   kFeatureClearance));
+            entry.Fail(fmt::format("{} at {:.0f} m is within {:.0f} m of the toll plaza or check point", what,
+                                   at, kFeatureClearance));
 }
 
-std::vector<float> ReadDistances(ContentEntry& entry, std::string_view field, float length, std::size_t most) {
+std::vector<float> ReadDistances(ContentEntry& entry, std::string_view field, float length,
+                                 std::size_t most) {
     const auto& list = entry.Array(field);
     if (list.size() > most) entry.Fail(fmt::format("field '{}' holds more than {} entries", field, most));
     std::vector<float> out;

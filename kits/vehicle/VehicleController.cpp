@@ -61,6 +61,10 @@ void VehicleController::ToggleEngine() {
 
 engine::Routine VehicleController::SoundStoppedCo(bool stopped) {
     co_await engine::WaitRealtime(kSoundStopSeconds);
+    SetSoundStopped(stopped);
+}
+
+void VehicleController::SetSoundStopped(bool stopped) {
     soundStopped_ = stopped;
     for (VehicleHook* h : hooks())
         h->OnSoundStoppedChanged(*this, stopped);

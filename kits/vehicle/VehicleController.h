@@ -78,6 +78,8 @@ public:
     bool EngineRunning() const { return engineRunning_; }
     bool EngineStarting() const { return engineStarting_; }
     bool SoundStopped() const { return soundStopped_; }
+    // Silences the engine's sound (true) or lets it be heard again, at once (a pause does this).
+    void SetSoundStopped(bool stopped);
     float EngineRpm() const { return engineRpm_; }
 
     // --- control

@@ -7,20 +7,28 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/drive/GamePlayTrucksAndTrailerHandler.h"
 #include "game/drive/PlayController.h"
 #include "game/garage/RoadBillboardPicture.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/AudioController.h"
 #include "game/state/GameController.h"
 #include "game/world/GameContent.h"
+#include "game/world/triggers/PlayerTrigger.h"
 #include "kits/sky/Sky.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/SkidMarks.h"
 #include "kits/vehicle/VehicleSettings.h"
 #include "scenes/drive/DrivingPanel.h"
+#include "scenes/drive/JobPanels.h"
 #include "scenes/layout/Layout.h"
+#include "scenes/menu/DirectStartServices.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/world/Minimap.h"
+#include "scenes/world/TruckFollowers.h"
+#include "scenes/world/WorldHolders.h"
 #include "scenes/world/WorldTemplates.h"
 
 namespace scenes {
@@ -50,7 +58,8 @@ void loadingDetails(game::PlayController& pc) {
     pc.DistanceBtxCountriesText = {
         Label(panel, "DistanceBtxCountriesText", "", {kTop, {700, 60}, {0, -300}}, 34)};
     pc.RewardAmountText = {Label(panel, "RewardAmountText", "", {kTop, {700, 60}, {0, -380}}, 34)};
-    pc.TotalCashText = {Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32)};
+    pc.TotalCashText.push_back(
+        Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32));
 }
 } // namespace
 
@@ -60,6 +69,9 @@ void BuildPlayMode(engine::Engine& engine) {
     engine.CreateObject("GameController")
         .AddComponent<game::GameController>(game::GameContent().upgrades.startingGold);
     engine.CreateObject("AudioController").AddComponent<game::AudioController>();
+    engine.CreateObject("AdsManager").AddComponent<game::AdsManager>();
+    engine.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
+    engine.CreateObject("DirectStartServices").AddComponent<menu::DirectStartServices>();
     EnsureVehicleTemplates(engine);
     if (!engine.HasTemplate("GamePlay/Ground")) {
         const auto& world = game::GameContent().world;
@@ -74,10 +86,19 @@ void BuildPlayMode(engine::Engine& engine) {
     Object& holder = engine.CreateObject("PlayController", nullptr, false);
     auto& controller = holder.AddComponent<game::PlayController>();
     controller.BuildsJob = true;
-    BuildDrivingPanel(engine, controller);
+    engine::Object& canvas = BuildDrivingPanel(engine, controller);
+    BuildJobPanels(canvas, controller);
     controller.PlayPanel->SetActive(false);
+    controller._GamePlayTrucksAndTrailerHandler = engine.CreateObject("GamePlayTrucksAndTrailerHandler")
+                                                      .AddComponent<game::GamePlayTrucksAndTrailerHandler>();
     loadingDetails(controller);
     BuildMiniMap(engine, controller);
+    // The truck's two follower volumes, the delivery points (off until coupling) and the places a
+    // distance cut leads to.
+    const game::WorldLayout& layout = *game::GameContent().world;
+    controller.playerTrigger = world::AddTruckFollowers(engine).playerTrigger;
+    controller.FinalPoints = world::AddFinalPoints(engine, layout);
+    controller.CutDistanceTruckPositions = world::AddCutDistanceTruckPositions(engine, layout);
     holder.SetActive(true);
 }
 

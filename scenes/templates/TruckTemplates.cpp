@@ -1,5 +1,4 @@
 #include "scenes/templates/TruckTemplates.h"
-#include "game/drive/TruckSounds.h"
 
 #include <string>
 
@@ -7,7 +6,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/drive/TruckDuties.h"
+#include "game/drive/TruckPlayer.h"
+#include "game/drive/TruckSounds.h"
+#include "game/drive/VehicleExhaust.h"
 #include "game/world/ContentCatalogue.h"
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
@@ -145,7 +149,6 @@ void fittings(Object& truck, const TruckFrame& f) {
         mirror.SetLocalEuler({0, 180 + side * 10, 0});
         mirror.AddComponent<engine::Camera>().depth = 1;
     }
-    Node(truck, "EagleHolder", {0, 6, 0}, false);
     Object& audio = Node(truck, "All Audio Sources", {0, 0, 0});
     Node(audio, "Skid Sound AudioSource", {0, -0.9f, 0}).AddComponent<kits::vehicle::SoundSource>().loop =
         true;
@@ -187,11 +190,59 @@ void drivetrain(VehicleController& v, Object& truck, const game::TruckData& data
         v.TyreSets.emplace_back(sets.Child(i));
 }
 
+// The exhaust's smoke rises from the top of the stack behind the cab.
+void exhaustSmoke(Object& truck, const TruckFrame& f) {
+    Object& stack = Node(truck, "ExhaustSmoke", {1.1f, 2.7f, f.frontAxle - 0.95f});
+    stack.SetLocalEuler({-90, 0, 0}); // the particles leave along +Z: up
+    auto& smoke = stack.AddComponent<engine::ParticleSystem>();
+    smoke.playOnCreate = false;
+    smoke.emissionRate = 12;
+    smoke.lifetime = 2.5f;
+    smoke.startSpeed = 0.6f;
+    smoke.startSize = 0.35f;
+    smoke.startColor = {0.25f, 0.25f, 0.27f, 0.5f};
+    smoke.spreadAngle = 12;
+    stack.AddComponent<game::VehicleExhaust>();
+}
+
+// The truck's own component, wired to the parts built above.
+void player(Object& truck) {
+    auto& p = truck.AddComponent<game::TruckPlayer>();
+    auto items = [&truck](const char* holder) {
+        std::vector<engine::Ref<Object>> list;
+        if (Object* h = truck.FindChild(holder))
+            for (std::size_t i = 0; i < h->ChildCount(); ++i)
+                list.emplace_back(h->Child(i));
+        return list;
+    };
+    p.BullBars = items("BullBar");
+    p.CountryFlag = items("CountryFlag");
+    p.Exhaust = items("Exhaust");
+    p.Topbar = items("TopBar");
+    p.Horn = items("Horn");
+    p.Antena = items("Antena");
+    p.SmallFlag = items("SmallFlag");
+    p.Paint = items("Paint");
+    auto node = [&truck](const char* name) { return engine::Ref<Object>(truck.FindChild(name)); };
+    p.NumberPlate = node("NumberPlate");
+    p.WheelCameraMount = node("WheelCameraMount");
+    p.FrontCameraPosition = node("FrontCameraPosition");
+    p.RightSideCameraPoition = node("RightSideCameraPoition");
+    p.LeftSideCameraPosition = node("LeftSideCameraPosition");
+    p.TopCameraPosition = node("TopCameraPosition");
+    p.SideMirrorLeft = node("SideMirrorLeft");
+    p.SideMirrorRight = node("SideMirrorRight");
+    p.MyEagle = node("Eagle");
+    // The slot markers already stand at the truck's ride height.
+    p.TruckYDiff = 0;
+}
+
 void bodyParts(Object& truck, const TruckFrame& f, int index, const game::UpgradeCatalogue& upgrades) {
     body(truck, f, index);
     tyres(truck, f, upgrades.Slot("Tire"));
     upgradeHolders(truck, f, upgrades);
     fittings(truck, f);
+    exhaustSmoke(truck, f);
     AddEagle(truck);
 }
 
@@ -212,6 +263,8 @@ Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::Tru
     lights(truck, f, vehicle);
     drivetrain(vehicle, truck, data);
     truck.AddComponent<game::TruckSounds>();
+    truck.AddComponent<game::TruckDuties>();
+    player(truck);
     return truck;
 }
 

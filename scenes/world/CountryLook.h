@@ -13,8 +13,8 @@ namespace scenes::world {
 // The material slots of scenery meshes.
 enum LookSlot : std::size_t { kWallA, kWallB, kRoof, kTrunk, kFoliage, kAccent, kLookSlots };
 
-void AddHouse(SceneryMesh& mesh, std::string_view country, glm::vec3 at, glm::vec2 size, float storeys, float yaw,
-              bool secondWall);
+void AddHouse(SceneryMesh& mesh, std::string_view country, glm::vec3 at, glm::vec2 size, float storeys,
+              float yaw, bool secondWall);
 void AddTree(SceneryMesh& mesh, std::string_view country, glm::vec3 at, float scale);
 // The materials of the slots, made once per country.
 const Paints& CountryPaints(std::string_view country);

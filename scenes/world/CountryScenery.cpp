@@ -30,25 +30,114 @@ struct Style {
 
 // What makes each country recognisable from the cab.
 const Style kStyles[] = {
-    {"Pakistan", {0.85f, 0.8f, 0.66f, 1}, {0.95f, 0.93f, 0.88f, 1}, {0.45f, 0.55f, 0.35f, 1}, {0.4f, 0.3f, 0.2f, 1},
-     {0.2f, 0.45f, 0.2f, 1}, {0.1f, 0.45f, 0.25f, 1}, Roof::Flat, Tree::Round, Landmark::Mosque, 1, 3},
-    {"India", {0.92f, 0.6f, 0.55f, 1}, {0.98f, 0.75f, 0.35f, 1}, {0.7f, 0.3f, 0.2f, 1}, {0.45f, 0.32f, 0.2f, 1},
-     {0.25f, 0.55f, 0.2f, 1}, {0.96f, 0.96f, 0.94f, 1}, Roof::Flat, Tree::Palm, Landmark::Palace, 1, 4},
-    {"China", {0.75f, 0.74f, 0.72f, 1}, {0.85f, 0.8f, 0.7f, 1}, {0.7f, 0.1f, 0.08f, 1}, {0.35f, 0.25f, 0.15f, 1},
-     {0.25f, 0.5f, 0.3f, 1}, {0.8f, 0.15f, 0.1f, 1}, Roof::Hipped, Tree::Conifer, Landmark::Pagoda, 2, 8},
-    {"Russia", {0.55f, 0.38f, 0.25f, 1}, {0.85f, 0.82f, 0.7f, 1}, {0.2f, 0.45f, 0.3f, 1}, {0.92f, 0.92f, 0.88f, 1},
-     {0.35f, 0.55f, 0.25f, 1}, {0.85f, 0.7f, 0.2f, 1}, Roof::Tall, Tree::Birch, Landmark::OnionChurch, 1, 5},
-    {"Turkey", {0.95f, 0.94f, 0.9f, 1}, {0.9f, 0.85f, 0.72f, 1}, {0.75f, 0.35f, 0.2f, 1}, {0.35f, 0.28f, 0.2f, 1},
-     {0.15f, 0.35f, 0.2f, 1}, {0.7f, 0.72f, 0.75f, 1}, Roof::Hipped, Tree::Cypress, Landmark::Minarets, 1, 4},
-    {"Iran", {0.82f, 0.72f, 0.55f, 1}, {0.75f, 0.65f, 0.5f, 1}, {0.6f, 0.5f, 0.38f, 1}, {0.4f, 0.3f, 0.2f, 1},
-     {0.35f, 0.5f, 0.25f, 1}, {0.15f, 0.45f, 0.75f, 1}, Roof::Flat, Tree::Cypress, Landmark::BlueDome, 1, 3},
-    {"SaudiArabia", {0.9f, 0.82f, 0.65f, 1}, {0.96f, 0.94f, 0.88f, 1}, {0.8f, 0.72f, 0.55f, 1},
-     {0.5f, 0.38f, 0.22f, 1}, {0.3f, 0.5f, 0.2f, 1}, {0.55f, 0.6f, 0.65f, 1}, Roof::Flat, Tree::Palm, Landmark::Tower,
-     1, 6},
-    {"Europe", {0.95f, 0.92f, 0.82f, 1}, {0.8f, 0.75f, 0.65f, 1}, {0.7f, 0.25f, 0.15f, 1}, {0.4f, 0.3f, 0.2f, 1},
-     {0.2f, 0.5f, 0.2f, 1}, {0.55f, 0.55f, 0.58f, 1}, Roof::Tall, Tree::Round, Landmark::Spire, 2, 4},
-    {"Egypt", {0.88f, 0.76f, 0.52f, 1}, {0.8f, 0.7f, 0.5f, 1}, {0.7f, 0.6f, 0.42f, 1}, {0.5f, 0.38f, 0.22f, 1},
-     {0.3f, 0.5f, 0.2f, 1}, {0.85f, 0.72f, 0.45f, 1}, Roof::Flat, Tree::Palm, Landmark::Pyramids, 1, 3},
+    {"Pakistan",
+     {0.85f, 0.8f, 0.66f, 1},
+     {0.95f, 0.93f, 0.88f, 1},
+     {0.45f, 0.55f, 0.35f, 1},
+     {0.4f, 0.3f, 0.2f, 1},
+     {0.2f, 0.45f, 0.2f, 1},
+     {0.1f, 0.45f, 0.25f, 1},
+     Roof::Flat,
+     Tree::Round,
+     Landmark::Mosque,
+     1,
+     3},
+    {"India",
+     {0.92f, 0.6f, 0.55f, 1},
+     {0.98f, 0.75f, 0.35f, 1},
+     {0.7f, 0.3f, 0.2f, 1},
+     {0.45f, 0.32f, 0.2f, 1},
+     {0.25f, 0.55f, 0.2f, 1},
+     {0.96f, 0.96f, 0.94f, 1},
+     Roof::Flat,
+     Tree::Palm,
+     Landmark::Palace,
+     1,
+     4},
+    {"China",
+     {0.75f, 0.74f, 0.72f, 1},
+     {0.85f, 0.8f, 0.7f, 1},
+     {0.7f, 0.1f, 0.08f, 1},
+     {0.35f, 0.25f, 0.15f, 1},
+     {0.25f, 0.5f, 0.3f, 1},
+     {0.8f, 0.15f, 0.1f, 1},
+     Roof::Hipped,
+     Tree::Conifer,
+     Landmark::Pagoda,
+     2,
+     8},
+    {"Russia",
+     {0.55f, 0.38f, 0.25f, 1},
+     {0.85f, 0.82f, 0.7f, 1},
+     {0.2f, 0.45f, 0.3f, 1},
+     {0.92f, 0.92f, 0.88f, 1},
+     {0.35f, 0.55f, 0.25f, 1},
+     {0.85f, 0.7f, 0.2f, 1},
+     Roof::Tall,
+     Tree::Birch,
+     Landmark::OnionChurch,
+     1,
+     5},
+    {"Turkey",
+     {0.95f, 0.94f, 0.9f, 1},
+     {0.9f, 0.85f, 0.72f, 1},
+     {0.75f, 0.35f, 0.2f, 1},
+     {0.35f, 0.28f, 0.2f, 1},
+     {0.15f, 0.35f, 0.2f, 1},
+     {0.7f, 0.72f, 0.75f, 1},
+     Roof::Hipped,
+     Tree::Cypress,
+     Landmark::Minarets,
+     1,
+     4},
+    {"Iran",
+     {0.82f, 0.72f, 0.55f, 1},
+     {0.75f, 0.65f, 0.5f, 1},
+     {0.6f, 0.5f, 0.38f, 1},
+     {0.4f, 0.3f, 0.2f, 1},
+     {0.35f, 0.5f, 0.25f, 1},
+     {0.15f, 0.45f, 0.75f, 1},
+     Roof::Flat,
+     Tree::Cypress,
+     Landmark::BlueDome,
+     1,
+     3},
+    {"SaudiArabia",
+     {0.9f, 0.82f, 0.65f, 1},
+     {0.96f, 0.94f, 0.88f, 1},
+     {0.8f, 0.72f, 0.55f, 1},
+     {0.5f, 0.38f, 0.22f, 1},
+     {0.3f, 0.5f, 0.2f, 1},
+     {0.55f, 0.6f, 0.65f, 1},
+     Roof::Flat,
+     Tree::Palm,
+     Landmark::Tower,
+     1,
+     6},
+    {"Europe",
+     {0.95f, 0.92f, 0.82f, 1},
+     {0.8f, 0.75f, 0.65f, 1},
+     {0.7f, 0.25f, 0.15f, 1},
+     {0.4f, 0.3f, 0.2f, 1},
+     {0.2f, 0.5f, 0.2f, 1},
+     {0.55f, 0.55f, 0.58f, 1},
+     Roof::Tall,
+     Tree::Round,
+     Landmark::Spire,
+     2,
+     4},
+    {"Egypt",
+     {0.88f, 0.76f, 0.52f, 1},
+     {0.8f, 0.7f, 0.5f, 1},
+     {0.7f, 0.6f, 0.42f, 1},
+     {0.5f, 0.38f, 0.22f, 1},
+     {0.3f, 0.5f, 0.2f, 1},
+     {0.85f, 0.72f, 0.45f, 1},
+     Roof::Flat,
+     Tree::Palm,
+     Landmark::Pyramids,
+     1,
+     3},
 };
 
 const Style& styleOf(std::string_view country) {
@@ -62,9 +151,15 @@ void house(SceneryMesh& m, const Style& s, glm::vec3 at, glm::vec2 size, float s
     m.Box(b ? kWallB : kWallA, at + glm::vec3(0, height / 2, 0), {size.x, height, size.y}, yaw);
     glm::vec3 top = at + glm::vec3(0, height, 0);
     switch (s.roof_) {
-    case Roof::Flat: m.Box(kRoof, top + glm::vec3(0, 0.3f, 0), {size.x + 0.6f, 0.6f, size.y + 0.6f}, yaw); break;
-    case Roof::Hipped: m.Pyramid(kRoof, top, size + glm::vec2(2), 0.3f * std::min(size.x, size.y), yaw); break;
-    case Roof::Tall: m.Pyramid(kRoof, top, size + glm::vec2(1), 0.6f * std::min(size.x, size.y), yaw); break;
+    case Roof::Flat:
+        m.Box(kRoof, top + glm::vec3(0, 0.3f, 0), {size.x + 0.6f, 0.6f, size.y + 0.6f}, yaw);
+        break;
+    case Roof::Hipped:
+        m.Pyramid(kRoof, top, size + glm::vec2(2), 0.3f * std::min(size.x, size.y), yaw);
+        break;
+    case Roof::Tall:
+        m.Pyramid(kRoof, top, size + glm::vec2(1), 0.6f * std::min(size.x, size.y), yaw);
+        break;
     }
 }
 
@@ -183,10 +278,12 @@ void town(SceneryMesh& m, const Style& s, const game::WorldCountry& c, const Kee
         }
 }
 
-void trees(SceneryMesh& m, const Style& s, const game::WorldCountry& c, const KeepClear& clear, Scatter& rnd) {
+void trees(SceneryMesh& m, const Style& s, const game::WorldCountry& c, const KeepClear& clear,
+           Scatter& rnd) {
     constexpr int kTries = 420;
     for (int i = 0; i < kTries; ++i) {
-        glm::vec3 at = c.centre + glm::vec3(rnd.Range(-c.width / 2, c.width / 2), 0, rnd.Range(-c.depth / 2, c.depth / 2));
+        glm::vec3 at = c.centre + glm::vec3(rnd.Range(-c.width / 2, c.width / 2), 0,
+                                            rnd.Range(-c.depth / 2, c.depth / 2));
         float scale = rnd.Range(0.8f, 1.4f);
         if (clear.Free(at, 3)) tree(m, s, at, scale);
     }
@@ -203,14 +300,14 @@ glm::vec3 landmarkPlace(const game::WorldCountry& c, const KeepClear& clear) {
 
 Paints paints(const Style& s) {
     std::string n(s.country);
-    return {parts::Paint(n + "WallA", s.wallA),   parts::Paint(n + "WallB", s.wallB),
-            parts::Paint(n + "Roof", s.roof),     parts::Paint(n + "Trunk", s.trunk),
+    return {parts::Paint(n + "WallA", s.wallA),     parts::Paint(n + "WallB", s.wallB),
+            parts::Paint(n + "Roof", s.roof),       parts::Paint(n + "Trunk", s.trunk),
             parts::Paint(n + "Foliage", s.foliage), parts::Paint(n + "Accent", s.accent)};
 }
 } // namespace
 
-void AddHouse(SceneryMesh& mesh, std::string_view country, glm::vec3 at, glm::vec2 size, float storeys, float yaw,
-              bool secondWall) {
+void AddHouse(SceneryMesh& mesh, std::string_view country, glm::vec3 at, glm::vec2 size, float storeys,
+              float yaw, bool secondWall) {
     house(mesh, styleOf(country), at, size, storeys, yaw, secondWall);
 }
 
@@ -245,13 +342,15 @@ SceneryMesh::Built buildCountry(const WorldShared& world, const game::WorldCount
 void RegisterCountrySceneryTemplates(engine::Engine& engine, const std::shared_ptr<WorldShared>& world) {
     for (std::size_t i = 0; i < world->layout.countries.size(); ++i) {
         const std::string& name = world->layout.countries.at(i).name;
-        engine.RegisterTemplate("GamePlay/" + name + "Country", [world, i](engine::Engine& e, Object* parent) -> Object& {
-            const game::WorldCountry& c = world->layout.countries.at(i);
-            Object& root = e.CreateObject(c.name + "Country", parent);
-            SceneryMesh::Show(e.CreateObject("Town", &root),
-                              world->Scenery(c.name + "Country", [&] { return buildCountry(*world, c, styleOf(c.name)); }));
-            return root;
-        });
+        engine.RegisterTemplate(
+            "GamePlay/" + name + "Country", [world, i](engine::Engine& e, Object* parent) -> Object& {
+                const game::WorldCountry& c = world->layout.countries.at(i);
+                Object& root = e.CreateObject(c.name + "Country", parent);
+                SceneryMesh::Show(e.CreateObject("Town", &root), world->Scenery(c.name + "Country", [&] {
+                    return buildCountry(*world, c, styleOf(c.name));
+                }));
+                return root;
+            });
     }
 }
 

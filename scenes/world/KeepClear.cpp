@@ -36,7 +36,8 @@ KeepClear::KeepClear(const game::WorldLayout& layout, const game::WorldCountry& 
     }
     for (const auto& point : country.finalPoints)
         segments_.push_back({middle, flat(point.position), kRoadClearance});
-    if (!country.slots.empty()) segments_.push_back({middle, flat(country.slots.front().truck), kRoadClearance});
+    if (!country.slots.empty())
+        segments_.push_back({middle, flat(country.slots.front().truck), kRoadClearance});
     for (const auto& area : {country.fuelStation, country.garageArea})
         boxes_.push_back({flat(area.centre), glm::vec2(area.size.x, area.size.z) / 2.0f + kAreaMargin});
     for (const auto& point : country.finalPoints)
@@ -54,7 +55,8 @@ KeepClear::KeepClear(const game::WorldLayout& layout, const game::WorldCountry& 
 bool KeepClear::Free(glm::vec3 at, float radius) const {
     glm::vec2 p = flat(at);
     glm::vec2 middle = flat(country_.centre);
-    if (std::abs(p.x - middle.x) > country_.width / 2 - radius || std::abs(p.y - middle.y) > country_.depth / 2 - radius)
+    if (std::abs(p.x - middle.x) > country_.width / 2 - radius ||
+        std::abs(p.y - middle.y) > country_.depth / 2 - radius)
         return false;
     for (const auto& s : segments_)
         if (distanceToSegment(p, s.a, s.b) < s.clearance + radius) return false;

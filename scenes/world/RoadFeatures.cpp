@@ -1,5 +1,7 @@
 #include "scenes/world/RoadFeatures.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "engine/anim/Timeline.h"
@@ -11,6 +13,7 @@
 #include "game/world/triggers/SecurityGate.h"
 #include "game/world/triggers/TollPlazaSystem.h"
 #include "scenes/templates/TruckTemplatesParts.h"
+#include "scenes/world/SceneryMesh.h"
 #include "scenes/world/WorldLayers.h"
 
 namespace scenes::world {
@@ -57,8 +60,20 @@ void trigger(Object& o, glm::vec3 size) {
 }
 
 // A lamp that flashes from its first frame (its own material, so each lamp blinks on its own).
-void blinkingLamp(Object& parent, const std::string& name, glm::vec3 at, const std::shared_ptr<engine::Material>& look,
-                  engine::Color off) {
+// A station's fixed parts as one mesh, made once and shared by every station of that kind (they are
+// all the same size for a road width).
+template <typename Make> Object& fixedParts(Object& station, const char* name, float roadWidth, Make&& make) {
+    static std::map<std::string, SceneryMesh::Built, std::less<>> cache;
+    std::string key = fmt::format("{}{:.2f}", name, roadWidth);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, make()).first;
+    Object& o = station.Owner().CreateObject(name, &station);
+    SceneryMesh::Show(o, it->second);
+    return o;
+}
+
+void blinkingLamp(Object& parent, const std::string& name, glm::vec3 at,
+                  const std::shared_ptr<engine::Material>& look, engine::Color off) {
     auto material = std::make_shared<engine::Material>(*look);
     Object& lamp = Block(parent, name, at, {0.5f, 0.5f, 0.5f}, material);
     auto& blink = lamp.AddComponent<game::BlinkRoundLight>();
@@ -77,11 +92,15 @@ Object& AddTollPlaza(Object& road, const RoadSpot& spot, float roadWidth) {
     float half = roadWidth / 2;
     Object& plaza = onRoad(road, "TollPlaza", spot);
     trigger(plaza, {roadWidth + 10, 0, 16});
-    Block(plaza, "Canopy", {0, 6.5f, 0}, {roadWidth + 8, 0.6f, 14}, l.canopy);
-    for (float side : {-1.0f, 1.0f}) {
-        Block(plaza, side < 0 ? "PillarLeft" : "PillarRight", {side * (half + 2), 3.2f, 0}, {1, 6.4f, 1}, l.concrete);
-        Block(plaza, side < 0 ? "BoothLeft" : "BoothRight", {side * (half + 2), 1.4f, 3}, {2.2f, 2.8f, 3}, l.booth);
-    }
+    fixedParts(plaza, "Structure", roadWidth, [&] {
+        SceneryMesh m(3);
+        m.Box(0, {0, 6.5f, 0}, {roadWidth + 8, 0.6f, 14});
+        for (float side : {-1.0f, 1.0f}) {
+            m.Box(1, {side * (half + 2), 3.2f, 0}, {1, 6.4f, 1});
+            m.Box(2, {side * (half + 2), 1.4f, 3}, {2.2f, 2.8f, 3});
+        }
+        return m.Finish("TollPlaza", {l.canopy, l.concrete, l.booth});
+    });
     // The barrier's pivot stands at the right-hand edge; its arm reaches across along its own Z, so a
     // turn of -90 degrees about its X axis lifts it upright.
     Object& barrier = Node(plaza, "Barrier", {half, 1.1f, -4});
@@ -136,8 +155,12 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
     Object& crossing = onRoad(road, "RailwayCrossing", spot);
     crossing.SetTag("Railyway");
     trigger(crossing, {roadWidth + 20, 0, 80});
-    for (float z : {-0.75f, 0.75f})
-        Block(crossing, z < 0 ? "RailNear" : "RailFar", {0, 0.08f, z}, {2 * kTrainReach, 0.15f, 0.12f}, l.steel);
+    fixedParts(crossing, "Rails", roadWidth, [&] {
+        SceneryMesh m(1);
+        for (float z : {-0.75f, 0.75f})
+            m.Box(0, {0, 0.08f, z}, {2 * kTrainReach, 0.15f, 0.12f});
+        return m.Finish("Rails", {l.steel});
+    });
     auto& animation = crossing.AddComponent<engine::Timeline>();
     animation.duration = kRaise;
     auto armKeys = [&](float up) {
@@ -152,15 +175,21 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
         Object& barrier = Node(crossing, side < 0 ? "BarrierLeft" : "BarrierRight", post);
         barrier.SetLocalEuler({0, 0, -side * 90});
         Block(barrier, "Arm", {-side * (half / 2 + 1), 0, 0}, {half + 1, 0.2f, 0.2f}, l.boom);
-        blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", post + glm::vec3(0, 1.5f, 0), l.crossingLamp,
-                     {0.2f, 0.05f, 0.05f, 1});
+        blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", post + glm::vec3(0, 1.5f, 0),
+                     l.crossingLamp, {0.2f, 0.05f, 0.05f, 1});
         animation.AddClip(barrier, armKeys(-side * 90));
     }
     Object& train = Node(crossing, "Train", {-kTrainReach, 0, 0});
-    for (int car = 0; car < 4; ++car)
-        Block(train, fmt::format("Carriage{}", car + 1), {-car * 16.0f, 2.2f, 0}, {15, 3.6f, 3}, l.train);
+    static const SceneryMesh::Built kTrain = [&] {
+        SceneryMesh m(1);
+        for (int car = 0; car < 4; ++car)
+            m.Box(0, {-car * 16.0f, 2.2f, 0}, {15, 3.6f, 3});
+        return m.Finish("Train", {l.train});
+    }();
+    SceneryMesh::Show(train, kTrain);
     auto run = std::make_shared<engine::AnimationClip>();
-    run->position = {{0, {-kTrainReach, 0, 0}}, {kLower, {-kTrainReach, 0, 0}}, {kPass, {kTrainReach + 64, 0, 0}}};
+    run->position = {
+        {0, {-kTrainReach, 0, 0}}, {kLower, {-kTrainReach, 0, 0}}, {kPass, {kTrainReach + 64, 0, 0}}};
     animation.AddClip(train, run);
     // Runs round and round while the truck is near; the follower switches it on and off.
     animation.SetOnEnd([&animation] { animation.Play(); });
@@ -173,8 +202,12 @@ Object& AddSecurityGate(Object& road, const RoadSpot& spot, float roadWidth) {
     float half = roadWidth / 2;
     Object& gate = onRoad(road, "SecurityGate", spot);
     trigger(gate, {roadWidth + 20, 0, 120});
-    Block(gate, "Post", {half + 0.5f, 0.6f, 0}, {0.6f, 1.2f, 0.6f}, l.concrete);
-    Block(gate, "GuardHut", {half + 3, 1.4f, 2}, {2.5f, 2.8f, 2.5f}, l.booth);
+    fixedParts(gate, "GuardPost", roadWidth, [&] {
+        SceneryMesh m(2);
+        m.Box(0, {half + 0.5f, 0.6f, 0}, {0.6f, 1.2f, 0.6f});
+        m.Box(1, {half + 3, 1.4f, 2}, {2.5f, 2.8f, 2.5f});
+        return m.Finish("GuardPost", {l.concrete, l.booth});
+    });
     // The arm reaches back across the road from the pivot, so -90 degrees about Z stands it upright.
     Object& boom = Node(gate, "GateMovingPart", {half + 0.5f, 1.2f, 0});
     Block(boom, "Arm", {-half, 0, 0}, {roadWidth, 0.25f, 0.25f}, l.boom);
@@ -194,8 +227,12 @@ Object& AddBillboard(Object& road, const RoadSpot& spot, float roadWidth, int nu
     board.SetTag("RoadBillboard");
     board.SetPosition(spot.Side(side * (roadWidth / 2 + 7)));
     board.SetEuler({0, forward ? spot.heading : spot.heading + 180, 0});
-    Block(board, "Post", {0, 2.5f, 0.3f}, {0.4f, 5, 0.4f}, l.frame);
-    Block(board, "Frame", {0, 6.5f, 0.1f}, {6.6f, 3.6f, 0.3f}, l.frame);
+    fixedParts(board, "Frame", roadWidth, [&] {
+        SceneryMesh m(1);
+        m.Box(0, {0, 2.5f, 0.3f}, {0.4f, 5, 0.4f});
+        m.Box(0, {0, 6.5f, 0.1f}, {6.6f, 3.6f, 0.3f});
+        return m.Finish("BillboardFrame", {l.frame});
+    });
     Object& picture = Node(board, "Picture", {0, 6.5f, -0.1f});
     picture.AddComponent<engine::MeshRenderer>(engine::shapes::Quad(6, 3.2f), l.picture);
     return board;

@@ -16,7 +16,8 @@ const std::shared_ptr<engine::Material>& TollSignalMaterial();
 engine::Object& AddTollPlaza(engine::Object& road, const RoadSpot& spot, float roadWidth);
 // `distance` along `geometry`; the stop towards the second country lies on the right of the road
 // driving that way, the other one on the other side with its volumes in the reverse order.
-engine::Object& AddCheckPost(engine::Object& road, const LinkGeometry& geometry, float distance, float roadWidth);
+engine::Object& AddCheckPost(engine::Object& road, const LinkGeometry& geometry, float distance,
+                             float roadWidth);
 engine::Object& AddRailwayCrossing(engine::Object& road, const RoadSpot& spot, float roadWidth);
 engine::Object& AddSecurityGate(engine::Object& road, const RoadSpot& spot, float roadWidth);
 engine::Object& AddIntersection(engine::Object& road, glm::vec3 at);

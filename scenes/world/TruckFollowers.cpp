@@ -29,8 +29,8 @@ TruckFollowers AddTruckFollowers(engine::Engine& engine) {
     UseWorldLayers(engine);
     auto& player = follower(engine, game::PlayerTrigger::kTag, glm::vec3(kFollowerSize), kFollowerLayer)
                        .AddComponent<game::PlayerTrigger>();
-    auto& traffic = follower(engine, game::FollowPlayer::kTag,
-                             {kTrafficReachAcross, 40, kTrafficReachAlong}, kTrafficReachLayer)
+    auto& traffic = follower(engine, game::FollowPlayer::kTag, {kTrafficReachAcross, 40, kTrafficReachAlong},
+                             kTrafficReachLayer)
                         .AddComponent<game::FollowPlayer>();
     return {player, traffic};
 }

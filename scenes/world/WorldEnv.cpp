@@ -1,8 +1,11 @@
 // "GamePlay/EnvBase", the scenery root loaded a while into the drive: along every link, roadside trees
 // (ObjectsToggle), road works (RoadConstructionToggle) and the triggers of the larger scenery chunks
-// (EnvToggle), whose chunks are the templates "GamePlay/<trigger name>". Nothing of it shows until the
-// truck's follower volume comes near.
+// (EnvToggle), whose chunks are the templates "GamePlay/<trigger name>", for the pieces of the job's
+// route. Nothing of it shows until the truck's follower volume comes near.
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,9 +23,9 @@ namespace scenes::world {
 
 namespace {
 using engine::Object;
-constexpr float kTreeSpacing = 350;  // between roadside tree groups along a link
-constexpr float kToggleReach = 260;  // along the road, how near the truck must be to see them
-constexpr float kOffRoad = 14;       // nothing stands nearer the road's middle than this
+constexpr float kTreeSpacing = 350; // between roadside tree groups along a link
+constexpr float kToggleReach = 260; // along the road, how near the truck must be to see them
+constexpr float kOffRoad = 14;      // nothing stands nearer the road's middle than this
 
 // The country whose look a place on the link takes: the one its piece starts from.
 const std::string& lookAt(const LinkGeometry& g, float distance) {
@@ -78,14 +81,24 @@ void roadWorks(Object& holder, const LinkGeometry& g, float distance, int number
     Object& trigger = Volume(holder, alongRoad(fmt::format("RoadWorks{}", number), spot, 80));
     trigger.AddComponent<game::RoadConstructionToggle>();
     Object& works = holder.Owner().CreateObject("Works", &trigger, false);
-    // On the verge beside the right-hand lanes, clear of the traffic.
+    // On the verge beside the right-hand lanes, clear of the traffic; the same for every site.
     float verge = roadWidth / 2 + 1.5f;
-    for (int i = -4; i <= 4; ++i)
-        parts::Block(works, fmt::format("Cone{}", i + 5), {verge, 0.4f, 6.0f * static_cast<float>(i)}, {0.4f, 0.8f, 0.4f},
-                     kCone);
-    parts::Block(works, "Barrier", {verge + 2, 0.6f, 0}, {0.3f, 1.2f, 20}, kBarrier);
-    parts::Block(works, "Sign", {verge, 1.6f, -40}, {1.6f, 1.2f, 0.1f}, kSign);
-    parts::Block(works, "Digger", {verge + 7, 1.6f, 8}, {3, 3.2f, 6}, kMachine);
+    static std::map<float, SceneryMesh::Built> sites;
+    auto site = sites.find(roadWidth);
+    if (site == sites.end())
+        site = sites
+                   .emplace(roadWidth,
+                            [&] {
+                                SceneryMesh m(4);
+                                for (int i = -4; i <= 4; ++i)
+                                    m.Cone(0, {verge, 0, 6.0f * static_cast<float>(i)}, 0.25f, 0.8f, 6);
+                                m.Box(1, {verge + 2, 0.6f, 0}, {0.3f, 1.2f, 20});
+                                m.Box(2, {verge, 1.6f, -40}, {1.6f, 1.2f, 0.1f});
+                                m.Box(3, {verge + 7, 1.6f, 8}, {3, 3.2f, 6});
+                                return m.Finish("RoadWorks", {kCone, kBarrier, kSign, kMachine});
+                            }())
+                   .first;
+    SceneryMesh::Show(works, site->second);
     auto lamp = std::make_shared<engine::Material>(*kSign);
     Object& light = parts::Block(works, "RoundLight", {verge + 2, 1.5f, -10}, {0.4f, 0.4f, 0.4f}, lamp);
     auto& blink = light.AddComponent<game::BlinkRoundLight>();
@@ -108,7 +121,9 @@ SceneryMesh::Built chunk(const LinkGeometry& g, float distance, int number) {
             if (offRoad(g, at, 3)) AddTree(m, country, at, rnd.Range(0.8f, 1.4f));
         } else {
             glm::vec2 size(rnd.Range(8, 14), rnd.Range(8, 14));
-            if (offRoad(g, at, 10)) AddHouse(m, country, at, size, kind == 0 ? 1 + std::floor(rnd.Range(0, 2)) : 1, spot.heading, i % 2 == 0);
+            if (offRoad(g, at, 10))
+                AddHouse(m, country, at, size, kind == 0 ? 1 + std::floor(rnd.Range(0, 2)) : 1, spot.heading,
+                         i % 2 == 0);
         }
     }
     return m.Finish(fmt::format("{}{}Env{}", g.link->first, g.link->second, number), CountryPaints(country));
@@ -118,16 +133,20 @@ std::string chunkName(const game::WorldLink& link, std::size_t number) {
     return fmt::format("{}{}Env{}", link.first, link.second, number + 1);
 }
 
+// One holder per piece of the job's route, named after it.
 Object& envBase(engine::Engine& e, Object* parent, WorldShared& world) {
     Object& root = e.CreateObject("EnvBase", parent);
+    auto route = JobRoute();
     for (const LinkGeometry& g : world.links) {
         const game::WorldLink& link = *g.link;
         for (std::size_t piece = 0; piece < 2; ++piece) {
-            Object& holder = e.CreateObject(link.pieces.at(piece).name + "Env", &root);
+            if (!OnRoute(route, link.pieces.at(piece).name)) continue;
+            Object& holder = e.CreateObject(link.pieces.at(piece).name, &root);
             treeGroups(holder, world, g, piece);
             for (std::size_t i = 0; i < link.roadWorks.size(); ++i)
                 if (g.PieceAt(link.roadWorks.at(i)) == piece)
-                    roadWorks(holder, g, link.roadWorks.at(i), static_cast<int>(i) + 1, world.layout.roadWidth);
+                    roadWorks(holder, g, link.roadWorks.at(i), static_cast<int>(i) + 1,
+                              world.layout.roadWidth);
             for (std::size_t i = 0; i < link.scenery.size(); ++i)
                 if (g.PieceAt(link.scenery.at(i)) == piece)
                     Volume(holder, alongRoad(chunkName(link, i), g.At(link.scenery.at(i)), 300))
@@ -145,14 +164,15 @@ void RegisterEnvTemplates(engine::Engine& engine, const std::shared_ptr<WorldSha
     for (std::size_t l = 0; l < world->links.size(); ++l)
         for (std::size_t i = 0; i < world->links.at(l).link->scenery.size(); ++i) {
             std::string name = chunkName(*world->links.at(l).link, i);
-            engine.RegisterTemplate("GamePlay/" + name, [world, l, i, name](engine::Engine& e, Object* parent) -> Object& {
-                Object& root = e.CreateObject(name, parent);
-                const LinkGeometry& g = world->links.at(l);
-                SceneryMesh::Show(root, world->Scenery(name, [&] {
-                    return chunk(g, g.link->scenery.at(i), static_cast<int>(i) + 1);
-                }));
-                return root;
-            });
+            engine.RegisterTemplate("GamePlay/" + name,
+                                    [world, l, i, name](engine::Engine& e, Object* parent) -> Object& {
+                                        Object& root = e.CreateObject(name, parent);
+                                        const LinkGeometry& g = world->links.at(l);
+                                        SceneryMesh::Show(root, world->Scenery(name, [&] {
+                                            return chunk(g, g.link->scenery.at(i), static_cast<int>(i) + 1);
+                                        }));
+                                        return root;
+                                    });
         }
 }
 

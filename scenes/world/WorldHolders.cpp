@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "scenes/templates/TruckTemplatesParts.h"
+#include "scenes/world/WorldLayers.h"
 #include "scenes/world/WorldShared.h"
 
 namespace scenes::world {
@@ -17,6 +18,7 @@ constexpr glm::vec3 kFinishSize{20, 8, 20};
 } // namespace
 
 engine::Object& AddFinalPoints(engine::Engine& engine, const game::WorldLayout& layout) {
+    UseWorldLayers(engine);
     static const auto kPad = parts::Paint("FinishPad", {0.1f, 0.8f, 0.3f, 1});
     static const auto kPost = parts::Paint("FinishPost", {0.95f, 0.95f, 0.95f, 1});
     engine::Object& holder = engine.CreateObject("FinalPoints");
@@ -28,12 +30,13 @@ engine::Object& AddFinalPoints(engine::Engine& engine, const game::WorldLayout& 
             finish.size = kFinishSize;
             finish.centre = {0, kFinishSize.y / 2 + 0.5f, 0};
             finish.carried = true; // so the minimap's city volume sees it arrive
+            finish.layer = kMarkerLayer;
             Volume(place, finish);
             parts::Block(place, "Pad", {0, 0.05f, 0}, {kFinishSize.x, 0.06f, kFinishSize.z}, kPad);
             for (float x : {-1.0f, 1.0f})
                 for (float z : {-1.0f, 1.0f})
-                    parts::Block(place, "Post", {x * kFinishSize.x / 2, 1.5f, z * kFinishSize.z / 2}, {0.3f, 3, 0.3f},
-                                 kPost);
+                    parts::Block(place, "Post", {x * kFinishSize.x / 2, 1.5f, z * kFinishSize.z / 2},
+                                 {0.3f, 3, 0.3f}, kPost);
         }
     return holder;
 }

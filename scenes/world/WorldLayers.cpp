@@ -17,6 +17,9 @@ void UseWorldLayers(engine::Engine& engine) {
     physics->SetLayersCollide(kFollowerLayer, kGroundLayer, false);
     physics->SetLayersCollide(kFollowerLayer, engine::CollisionLayers::kVehicles, false);
     physics->SetLayersCollide(kWorldVolumeLayer, engine::CollisionLayers::kVehicles, false);
+    physics->SetLayerName(kMarkerLayer, "Markers");
+    for (int layer : {kGroundLayer, kFollowerLayer, kTrafficReachLayer, kWorldVolumeLayer, kMarkerLayer})
+        physics->SetLayersCollide(kMarkerLayer, layer, false);
 }
 
 } // namespace scenes::world

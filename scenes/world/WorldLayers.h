@@ -2,17 +2,20 @@
 // The collision layers of the driving world. The truck's follower volumes are large and move every
 // step, so each meets only what it reads: the scenery follower the world's volumes, the traffic
 // volume the traffic cars; neither is tested against the road and ground meshes, and the traffic
-// cars are not tested against the world's volumes.
+// cars are not tested against the world's volumes. The start and finish markers, which stand on
+// bodies of their own, meet only other bodies' colliders (the truck, the minimap's city volume).
 namespace engine {
 class Engine;
 }
 
 namespace scenes::world {
 
-inline constexpr int kGroundLayer = 9;       // country ground and road surfaces
-inline constexpr int kFollowerLayer = 10;    // the "PlayerTrigger" volume
-inline constexpr int kTrafficReachLayer = 11; // the "TToggle" volume
-inline constexpr int kWorldVolumeLayer = 12; // volumes the follower reads (countries, cities, stations…)
+// Clear of the layers other parts draw on their own (the tutorial's interface 12, the minimap 20).
+inline constexpr int kGroundLayer = 13;       // country ground and road surfaces
+inline constexpr int kFollowerLayer = 14;     // the "PlayerTrigger" volume
+inline constexpr int kTrafficReachLayer = 15; // the "TToggle" volume
+inline constexpr int kWorldVolumeLayer = 16;  // volumes the follower reads (countries, cities, stations…)
+inline constexpr int kMarkerLayer = 17;       // "StartingPoint" and "FinishPoint": met by bodies only
 
 // Names the layers and sets which of them meet, on the engine's physics (none: nothing to do).
 void UseWorldLayers(engine::Engine& engine);

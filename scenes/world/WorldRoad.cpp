@@ -1,8 +1,13 @@
 // "GamePlay/Road": every country's own roads and every piece of every link, all switched off; the
-// job's route switches its own on (RoadActivation). A road's first child holds all of it.
+// job's route switches its own on (RoadActivation). A road's first child holds all of it: its surface
+// and, on the job's route, what stands on it.
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "game/state/GameController.h"
+#include "game/world/RoadNetwork.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/RoadFeatures.h"
@@ -62,11 +67,12 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
     UseWorldLayers(e);
     Object& root = e.CreateObject("Road", parent);
     auto& activation = root.AddComponent<game::RoadActivation>();
+    auto route = JobRoute();
     for (const auto& c : world.layout.countries) {
         Object& country = e.CreateObject(c.name, &root, false);
         Object& roads = e.CreateObject("Roads", &country, false);
-        roads.AddComponent<engine::MeshRenderer>(world.Mesh(c.name + "Roads", [&] { return countryRoads(world, c); }),
-                                                 asphalt());
+        roads.AddComponent<engine::MeshRenderer>(
+            world.Mesh(c.name + "Roads", [&] { return countryRoads(world, c); }), asphalt());
         activation.Roads.emplace_back(country);
     }
     for (const LinkGeometry& g : world.links)
@@ -76,16 +82,24 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
             Object& road = e.CreateObject("Carriageway", &piece, false);
             Object& surface = e.CreateObject("Surface", &road);
             surface.SetLayer(kGroundLayer);
-            const auto& mesh =
-                world.Mesh(name, [&] { return RoadMesh(*g.link, i, world.layout.roadWidth); });
+            const auto& mesh = world.Mesh(name, [&] { return RoadMesh(*g.link, i, world.layout.roadWidth); });
             surface.AddComponent<engine::MeshRenderer>(mesh, asphalt());
             AddRoadCollider(surface, *mesh);
-            pieceFeatures(road, g, i, world.layout.roadWidth);
+            if (OnRoute(route, name)) pieceFeatures(road, g, i, world.layout.roadWidth);
             activation.Roads.emplace_back(piece);
         }
     return root;
 }
 } // namespace
+
+std::vector<std::string> JobRoute() {
+    return game::roads::RouteNames(game::GameController::JobCountry,
+                                   game::GameController::ToCountry.value_or(""));
+}
+
+bool OnRoute(const std::vector<std::string>& route, const std::string& piece) {
+    return route.empty() || std::find(route.begin(), route.end(), piece) != route.end();
+}
 
 std::vector<glm::vec3> Gates(const game::WorldLayout& layout, const game::WorldCountry& country) {
     std::vector<glm::vec3> gates;

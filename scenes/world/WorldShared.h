@@ -41,6 +41,13 @@ void RegisterEnvTemplates(engine::Engine& engine, const std::shared_ptr<WorldSha
 void RegisterCountrySceneryTemplates(engine::Engine& engine, const std::shared_ptr<WorldShared>& world);
 void RegisterGroundTemplate(engine::Engine& engine, const std::shared_ptr<WorldShared>& world);
 
+// The roads of the job in the hand-off, or none when the scene has no job. Only the job's route is
+// ever driven, so what stands along the roads is built for its pieces alone (for every piece when
+// there is no job: the whole world for tools and tests); every object along roads never driven would
+// cost each frame for nothing.
+std::vector<std::string> JobRoute();
+bool OnRoute(const std::vector<std::string>& route, const std::string& piece);
+
 // The gates of a country: where its links' roads meet its ground.
 std::vector<glm::vec3> Gates(const game::WorldLayout& layout, const game::WorldCountry& country);
 

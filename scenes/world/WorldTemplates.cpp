@@ -35,6 +35,7 @@ void marker(Object& parent, const char* name, glm::vec3 at, float heading) {
 // A country: its ground stays in "GamePlay/Ground"; here are its starting slots. The job's start
 // country marks them "StartingPoint" for the minimap's city roads.
 Object& country(engine::Engine& e, Object* parent, const game::WorldCountry& c) {
+    UseWorldLayers(e);
     Object& root = e.CreateObject(c.name, parent);
     Object& slots = e.CreateObject(kSlotHolder, &root);
     bool start = c.name == game::GameController::JobCountry;
@@ -47,6 +48,7 @@ Object& country(engine::Engine& e, Object* parent, const game::WorldCountry& c) 
         point.size = {3, 3, 3};
         point.centre = {0, 2, 0};
         point.carried = true;
+        point.layer = kMarkerLayer;
         Volume(place, point);
     }
     return root;
@@ -73,7 +75,8 @@ void fuelStation(Object& parent, const game::WorldArea& area) {
 void garageArea(Object& parent, const game::WorldArea& area) {
     static const auto kSign = parts::Paint("GarageSign", {0.2f, 0.45f, 0.9f, 1});
     static const auto kFloor = parts::Paint("GarageFloor", {0.85f, 0.85f, 0.8f, 1});
-    Object& volume = Volume(parent, TallVolume("GarageArea", "GarageArea", area.centre, area.size.x, area.size.z, area.size.y));
+    Object& volume = Volume(
+        parent, TallVolume("GarageArea", "GarageArea", area.centre, area.size.x, area.size.z, area.size.y));
     Object& shown = parts::Node(volume, "GarageSign", {0, 0, 0}, false);
     parts::Block(shown, "Board", {0, 7, area.size.z / 2}, {12, 3, 0.4f}, kSign);
     parts::Block(shown, "Floor", {0, 0.04f, 0}, {area.size.x, 0.04f, area.size.z}, kFloor);
@@ -110,8 +113,9 @@ void welcome(Object& root, const WorldShared& world) {
             if (!first && g.link->second != c.name) continue;
             float at = g.firstPieceLength + (first ? -kWelcomeInside : kWelcomeInside);
             glm::vec3 p = game::geometry::PointAt(g.line, at);
-            volume.AddComponent<engine::BoxCollider>(glm::vec3(40, kVolumeBelow + kVolumeAbove, 40),
-                                                     p + glm::vec3(0, (kVolumeAbove - kVolumeBelow) / 2, 0))
+            volume
+                .AddComponent<engine::BoxCollider>(glm::vec3(40, kVolumeBelow + kVolumeAbove, 40),
+                                                   p + glm::vec3(0, (kVolumeAbove - kVolumeBelow) / 2, 0))
                 .SetTrigger(true);
         }
     }

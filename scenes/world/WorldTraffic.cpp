@@ -76,8 +76,9 @@ void RegisterTrafficTemplates(engine::Engine& engine, const std::shared_ptr<Worl
     engine.RegisterTemplate("GamePlay/Traffic", [world, model](engine::Engine& e, Object* parent) -> Object& {
         return traffic(e, parent, *world, model);
     });
-    engine.RegisterTemplate("GamePlay/CountryTraffic",
-                            [](engine::Engine& e, Object* parent) -> Object& { return cityTraffic(e, parent); });
+    engine.RegisterTemplate("GamePlay/CountryTraffic", [](engine::Engine& e, Object* parent) -> Object& {
+        return cityTraffic(e, parent);
+    });
 }
 
 } // namespace scenes::world

@@ -41,7 +41,8 @@ RoadSpot SpotAt(const std::vector<glm::vec3>& line, float distance) {
     constexpr float kLook = 5;
     RoadSpot spot;
     spot.position = game::geometry::PointAt(line, distance);
-    glm::vec3 ahead = game::geometry::PointAt(line, distance + kLook) - game::geometry::PointAt(line, distance - kLook);
+    glm::vec3 ahead =
+        game::geometry::PointAt(line, distance + kLook) - game::geometry::PointAt(line, distance - kLook);
     ahead.y = 0;
     if (glm::length(ahead) > 1e-3f) spot.forward = glm::normalize(ahead);
     spot.right = {spot.forward.z, 0, -spot.forward.x};

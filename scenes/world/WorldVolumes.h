@@ -22,7 +22,7 @@ struct VolumeSpec {
     glm::vec3 at{0.0f};   // the object's position
     glm::vec3 size{1.0f}; // the box, centred on `centre` in the object's space
     glm::vec3 centre{0.0f};
-    float yaw = 0;         // degrees clockwise from north
+    float yaw = 0; // degrees clockwise from north
     bool active = true;
     bool carried = false; // on a kinematic body of its own, so it meets the volumes it stands in
     int layer = 0;        // the default layer: met by the truck's body

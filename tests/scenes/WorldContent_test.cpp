@@ -50,7 +50,8 @@ bool Inside(const Object& volume, glm::vec3 point) {
     for (auto* box : volume.GetComponents<engine::BoxCollider>()) {
         glm::vec3 local = volume.InverseTransformPoint(point) - box->Centre();
         glm::vec3 half = box->Size() / 2.0f;
-        if (std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z) return true;
+        if (std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z)
+            return true;
     }
     return false;
 }
@@ -206,7 +207,8 @@ TEST_F(WorldContent, EveryLinkHasItsStationsOnTheRightPiecesAndCheckPointsInDriv
                 if (thing.Name() == "TollPlaza") {
                     auto* toll = thing.GetComponent<game::TollPlazaSystem>();
                     ASSERT_NE(toll, nullptr);
-                    EXPECT_TRUE(toll->Barrier && toll->CashIcon && toll->Highlighter && toll->TollplazaSignalLight);
+                    EXPECT_TRUE(toll->Barrier && toll->CashIcon && toll->Highlighter &&
+                                toll->TollplazaSignalLight);
                     EXPECT_NEAR(DistanceAlong(line, thing.Position()), link.tollPlaza, 15) << label;
                 } else if (thing.Name() == "RailwayCrossing") {
                     EXPECT_EQ(thing.Tag(), "Railyway");
@@ -219,7 +221,8 @@ TEST_F(WorldContent, EveryLinkHasItsStationsOnTheRightPiecesAndCheckPointsInDriv
                     ASSERT_NE(thing.FindChild("Picture"), nullptr);
                     EXPECT_NE(thing.FindChild("Picture")->GetComponent<engine::MeshRenderer>(), nullptr);
                 } else if (thing.Name() == "PoliceCheckPost") {
-                    for (const auto& [towards, forward] : {std::pair{link.second, true}, std::pair{link.first, false}}) {
+                    for (const auto& [towards, forward] :
+                         {std::pair{link.second, true}, std::pair{link.first, false}}) {
                         Object* stop = thing.FindChild("Towards" + towards);
                         ASSERT_NE(stop, nullptr) << label;
                         std::vector<float> along;
@@ -285,7 +288,8 @@ TEST_F(WorldContent, EachCountrysSceneryKeepsClearOfTheWaysThroughIt) {
             for (const glm::vec3& v : r->GetMesh()->positions)
                 for (const glm::vec3& gate : gates) {
                     float d = game::geometry::FlatDistanceTo({c.centre, gate}, v);
-                    ASSERT_GT(d, 10) << c.name << " scenery at (" << v.x << ", " << v.z << ") on the way to a gate";
+                    ASSERT_GT(d, 10) << c.name << " scenery at (" << v.x << ", " << v.z
+                                     << ") on the way to a gate";
                 }
         engine.Destroy(scenery);
     }

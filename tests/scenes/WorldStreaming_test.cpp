@@ -10,9 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/drive/PlayController.h"
+#include "game/state/GameController.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/WorldLayoutLoader.h"
-#include "game/drive/PlayController.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "game/world/streaming/RoadConstructionToggle.h"
 #include "game/world/streaming/TrafficActivation.h"
@@ -22,6 +23,7 @@
 #include "kits/traffic/CarDriver.h"
 #include "kits/traffic/TrafficPath.h"
 #include "scenes/world/TruckFollowers.h"
+#include "scenes/world/WorldHolders.h"
 #include "scenes/world/WorldTemplates.h"
 
 namespace {
@@ -49,7 +51,9 @@ protected:
         engine.Instantiate("GamePlay/Ground");
         Object& road = engine.Instantiate("GamePlay/Road");
         traffic = &engine.Instantiate("GamePlay/Traffic");
-        engine.Instantiate("GamePlay/EnvBase");
+        game::GameController::JobCountry = "Pakistan";
+        game::GameController::ToCountry = "India";
+        env = &engine.Instantiate("GamePlay/EnvBase");
         road.GetComponent<game::RoadActivation>()->ActivateRoads("Pakistan", "India");
         traffic->GetComponent<game::TrafficActivation>()->ActivateTraffic("Pakistan", "India");
         truck = &engine.CreateObject("Truck");
@@ -87,7 +91,8 @@ protected:
                 ++c.cars;
                 if (!car->Enabled()) continue;
                 ++c.awake;
-                c.farthestAwake = std::max(c.farthestAwake, glm::distance(car->object().Position(), truck->Position()));
+                c.farthestAwake =
+                    std::max(c.farthestAwake, glm::distance(car->object().Position(), truck->Position()));
             }
         return c;
     }
@@ -98,12 +103,15 @@ protected:
     }
 
     Object* works(int number) {
-        return engine.FindAny("PakistanIndiaEnv/RoadWorks" + std::to_string(number) + "/Works");
+        return engine.FindAny("EnvBase/PakistanIndia/RoadWorks" + std::to_string(number) + "/Works");
     }
+
+    ~WorldStreaming() override { game::GameController::ResetStaticFields(); }
 
     engine::Engine engine;
     engine::PhysicsWorld physics{engine};
     Object* traffic = nullptr;
+    Object* env = nullptr;
     Object* truck = nullptr;
     game::PlayerTrigger* follower = nullptr;
     const game::WorldLink* link = nullptr;
@@ -112,6 +120,10 @@ protected:
 };
 
 TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
+    // Only the route's roadside scenery is there.
+    EXPECT_NE(env->FindChild("PakistanIndia"), nullptr);
+    EXPECT_NE(env->FindChild("IndiaPakistan"), nullptr);
+    EXPECT_EQ(env->FindChild("PakistanIran"), nullptr);
     Census start = census();
     ASSERT_GT(start.cars, 20);
     EXPECT_EQ(start.awake, 0) << "nothing wakes before the truck is there";
@@ -180,6 +192,42 @@ TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) 
     placeAt(plazaAt);
     run(1.5);
     EXPECT_FALSE(pc.TollGatePopUp->ActiveSelf());
+}
+
+// Counts the start and finish markers arriving in its volume, as the minimap's city volume does.
+struct MarkerCount : engine::Component {
+    int starts = 0, finishes = 0;
+    void OnTriggerEnter(engine::Collider& other) override {
+        starts += other.object().Tag() == "StartingPoint" ? 1 : 0;
+        finishes += other.object().Tag() == "FinishPoint" ? 1 : 0;
+    }
+};
+
+TEST_F(WorldStreaming, AVolumeOnABodyOverACityFindsTheStartSlotsAndTheDeliveryPointSwitchedOn) {
+    game::GameController::JobCountry = "India";
+    engine.Instantiate("GamePlay/India");
+    engine.Instantiate("GamePlay/Pakistan"); // not the start: no markers
+    Object& finals = scenes::world::AddFinalPoints(engine, Layout());
+    auto watch = [&](const char* country) -> MarkerCount& {
+        const auto& c = *Layout().Country(country);
+        Object& v = engine.CreateObject(std::string(country) + "CityWatch");
+        v.AddComponent<engine::Rigidbody>().SetKinematic(true);
+        v.AddComponent<engine::BoxCollider>(glm::vec3(c.city.size.x, 60, c.city.size.z)).SetTrigger(true);
+        v.SetPosition(c.centre);
+        return v.AddComponent<MarkerCount>();
+    };
+    MarkerCount& india = watch("India");
+    MarkerCount& pakistan = watch("Pakistan");
+    for (int i = 0; i < 3; ++i)
+        engine.Frame(kFrame);
+    EXPECT_EQ(india.starts, 12);
+    EXPECT_EQ(pakistan.starts, 0);
+    EXPECT_EQ(pakistan.finishes, 0);
+    finals.FindChild("PakistanFinalPoint2")->SetActive(true); // the coupling switches it on
+    for (int i = 0; i < 3; ++i)
+        engine.Frame(kFrame);
+    EXPECT_EQ(pakistan.finishes, 1);
+    EXPECT_EQ(india.finishes, 0);
 }
 
 } // namespace

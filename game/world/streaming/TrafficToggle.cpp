@@ -6,6 +6,7 @@
 #include "kits/traffic/BrakeLights.h"
 #include "kits/traffic/CarDriver.h"
 #include "kits/traffic/CarWheels.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "kits/traffic/TrafficSettings.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void TrafficToggle::findParts() {
     lookUp(wheels_, object());
     lookUp(driver_, object());
     lookUp(lights_, object());
+    lookUp(obstacle_, object());
 }
 
 void TrafficToggle::OnOrOff(bool status) {
@@ -38,6 +40,7 @@ void TrafficToggle::OnOrOff(bool status) {
     enable(wheels_.get(), status);
     enable(driver_.get(), status);
     enable(lights_.get(), status);
+    enable(obstacle_.get(), status);
 }
 
 void TrafficToggle::HookInto(kits::traffic::TrafficSettings& settings) {

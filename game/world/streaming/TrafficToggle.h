@@ -16,6 +16,7 @@ namespace kits::traffic {
 class BrakeLights;
 class CarDriver;
 class CarWheels;
+class TrafficObstacle;
 struct TrafficSettings;
 } // namespace kits::traffic
 
@@ -45,6 +46,7 @@ private:
     engine::Ref<kits::traffic::CarWheels> wheels_;
     engine::Ref<kits::traffic::CarDriver> driver_;
     engine::Ref<kits::traffic::BrakeLights> lights_;
+    engine::Ref<kits::traffic::TrafficObstacle> obstacle_; // what walkers and other lanes look out for
 };
 
 } // namespace game

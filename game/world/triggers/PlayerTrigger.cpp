@@ -84,7 +84,8 @@ void PlayerTrigger::OnTriggerEnter(engine::Collider& other) {
     } else if (tag == "GarageArea") {
         setFirstChild(volume, true);
     } else if (tag == "Welcome") {
-        if (auto* greeter = volume.GetComponentInParent<WelcomeCountry>()) greeter->PlayWelcome(volume.Name());
+        if (auto* greeter = volume.GetComponentInParent<WelcomeCountry>())
+            greeter->PlayWelcome(volume.Name());
         volume.SetActive(false);
     } else if (tag == "Intersection") {
         showClearRoad(true);

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/TrailerScript.h"
+#include "game/drive/TruckPlayer.h"
 #include "game/world/CargoSetup.h"
 #include "game/world/JobDetails.h"
 #include "game/world/streaming/RoadActivation.h"
@@ -101,6 +102,7 @@ protected:
         engine.RegisterTemplate("Trucks/Truck (1)", [](engine::Engine& e, Object* parent) -> Object& {
             Object& truck = e.CreateObject("Truck (1)", parent);
             truck.AddComponent<kits::vehicle::VehicleController>();
+            truck.AddComponent<game::TruckPlayer>().TruckYDiff = 0;
             return truck;
         });
     }

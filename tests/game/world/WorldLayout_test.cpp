@@ -226,7 +226,10 @@ TEST(WorldValidation, BrokenFilesNameFileEntryAndField) {
          [](nlohmann::json& w) { w["links"][0]["railway"] = w["links"][0]["tollPlaza"].get<double>() + 20; },
          "content/world.json: link Pakistan-India: railway crossing at"},
         {"road works out of order",
-         [](nlohmann::json& w) { w["links"][1]["roadWorks"] = {w["links"][1]["roadWorks"][1], w["links"][1]["roadWorks"][0]}; },
+         [](nlohmann::json& w) {
+             auto& works = w["links"][1]["roadWorks"];
+             works = {works[1], works[0]};
+         },
          "content/world.json: link Pakistan-China: field 'roadWorks' must be in order along the road"},
         {"billboard beyond the road", [](nlohmann::json& w) { w["links"][2]["billboards"][0] = 50; },
          "content/world.json: link Pakistan-Iran: field 'billboards': 50 lies outside 100 to"},

@@ -21,6 +21,7 @@
 #include "game/world/streaming/TrafficToggle.h"
 #include "kits/traffic/CarDriver.h"
 #include "kits/traffic/CarWheels.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "kits/traffic/TrafficPath.h"
 
 namespace {
@@ -29,8 +30,9 @@ using engine::Object;
 using Names = std::set<std::string>;
 
 constexpr double kFrame = 1.0 / 60.0;
-const char* const kPieces[] = {"PakistanIndia", "IndiaPakistan", "PakistanChina", "ChinaPakistan", "ChinaRussia",
-                               "RussiaChina",   "IranEgypt",     "EgyptIran",     "PakistanIran",  "IranPakistan"};
+const char* const kPieces[] = {"PakistanIndia", "IndiaPakistan", "PakistanChina", "ChinaPakistan",
+                               "ChinaRussia",   "RussiaChina",   "IranEgypt",     "EgyptIran",
+                               "PakistanIran",  "IranPakistan"};
 const char* const kCountries[] = {"Pakistan", "India", "China", "Russia", "Iran", "Egypt"};
 
 class Streaming : public ::testing::Test {
@@ -120,7 +122,9 @@ TEST_F(Streaming, RoutesSwitchOnExactlyTheirRoadsWithTheirFirstChild) {
         {"Iran", "Egypt", {"Iran", "Egypt", "IranEgypt", "EgyptIran"}},
         {"Egypt", "Iran", {"Iran", "Egypt", "IranEgypt", "EgyptIran"}},
         // The country passed through keeps its own roads off.
-        {"Russia", "Pakistan", {"Russia", "Pakistan", "ChinaRussia", "RussiaChina", "ChinaPakistan", "PakistanChina"}},
+        {"Russia",
+         "Pakistan",
+         {"Russia", "Pakistan", "ChinaRussia", "RussiaChina", "ChinaPakistan", "PakistanChina"}},
         {"Pakistan", "Pakistan", {}},
         {"Pakistan", "Atlantis", {}},
         {"Atlantis", "India", {}},
@@ -142,7 +146,8 @@ TEST_F(Streaming, ARouteSpawnsEachOfItsLanesOnceAndNothingElse) {
         EXPECT_EQ(spawned(activation),
                   (std::vector<std::string>{"EgyptIran", "EgyptIran", "IranEgypt", "IranEgypt"}));
         for (const auto& route : activation.TrafficRoutes)
-            EXPECT_EQ(route->GetComponent<kits::traffic::TrafficPath>()->CarsBuilt(), route->ActiveSelf() ? 1 : 0);
+            EXPECT_EQ(route->GetComponent<kits::traffic::TrafficPath>()->CarsBuilt(),
+                      route->ActiveSelf() ? 1 : 0);
         engine.Destroy(activation.object());
         engine.Frame(kFrame);
     }
@@ -175,6 +180,7 @@ protected:
             car.AddComponent<engine::CapsuleCollider>();
             car.AddComponent<kits::traffic::CarDriver>();
             car.AddComponent<kits::traffic::CarWheels>();
+            car.AddComponent<kits::traffic::TrafficObstacle>(0.9f, 4.5f, false, true);
             auto& toggle = car.AddComponent<game::TrafficToggle>();
             toggle.Childs.emplace_back(on.Owner().CreateObject("Body", &car));
             return car;
@@ -192,14 +198,16 @@ protected:
         return o.FindChild("Body")->ActiveSelf() && !o.GetComponent<engine::Rigidbody>()->IsKinematic() &&
                !o.GetComponent<engine::CapsuleCollider>()->Enabled() &&
                o.GetComponent<kits::traffic::CarDriver>()->Enabled() &&
-               o.GetComponent<kits::traffic::CarWheels>()->Enabled();
+               o.GetComponent<kits::traffic::CarWheels>()->Enabled() &&
+               o.GetComponent<kits::traffic::TrafficObstacle>()->Enabled();
     }
     static bool asleep(const Car& car) {
         const Object& o = *car.object;
         return !o.FindChild("Body")->ActiveSelf() && o.GetComponent<engine::Rigidbody>()->IsKinematic() &&
                o.GetComponent<engine::CapsuleCollider>()->Enabled() &&
                !o.GetComponent<kits::traffic::CarDriver>()->Enabled() &&
-               !o.GetComponent<kits::traffic::CarWheels>()->Enabled();
+               !o.GetComponent<kits::traffic::CarWheels>()->Enabled() &&
+               !o.GetComponent<kits::traffic::TrafficObstacle>()->Enabled();
     }
 
     engine::PhysicsWorld physics{engine};

@@ -47,14 +47,16 @@ protected:
         follower.SetTag("PlayerTrigger");
         follower.AddComponent<engine::BoxCollider>(glm::vec3(4)).SetTrigger(true);
         trigger = &follower.AddComponent<game::PlayerTrigger>();
-        engine.RegisterTemplate("GamePlay/IndiaCountry", [this](engine::Engine& e, Object* parent) -> Object& {
-            ++sceneryBuilt;
-            return e.CreateObject("Scenery", parent);
-        });
-        engine.RegisterTemplate("GamePlay/PakistanCountry", [this](engine::Engine& e, Object* parent) -> Object& {
-            ++sceneryBuilt;
-            return e.CreateObject("Scenery", parent);
-        });
+        engine.RegisterTemplate("GamePlay/IndiaCountry",
+                                [this](engine::Engine& e, Object* parent) -> Object& {
+                                    ++sceneryBuilt;
+                                    return e.CreateObject("Scenery", parent);
+                                });
+        engine.RegisterTemplate("GamePlay/PakistanCountry",
+                                [this](engine::Engine& e, Object* parent) -> Object& {
+                                    ++sceneryBuilt;
+                                    return e.CreateObject("Scenery", parent);
+                                });
         engine.RegisterTemplate("GamePlay/CountryTraffic", [](engine::Engine& e, Object* parent) -> Object& {
             Object& root = e.CreateObject("Traffic", parent);
             Object& walk = e.CreateObject("Walk", &root, false); // filled before it is switched on
