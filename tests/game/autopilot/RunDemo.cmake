@@ -1,0 +1,27 @@
+# The demo on a fresh data directory: the autopilot must deliver the job (the demo exits 0 only then),
+# and the record must mark it delivered with the gold it paid. -DJOB=COUNTRY:INDEX names the job.
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+execute_process(COMMAND ${GAME} --demo --job ${JOB} --data-dir ${DATA}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the demo exited with ${code}")
+endif()
+execute_process(COMMAND ${SAVE} show --brief ${DATA}/DravenkoGameData.Quorvanta
+  RESULT_VARIABLE code OUTPUT_VARIABLE record ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "dravenko-save show failed: ${err}")
+endif()
+string(REPLACE ":" ";" job "${JOB}")
+list(GET job 0 country)
+list(GET job 1 index)
+string(JSON delivered GET "${record}" "${country}JobsStatus" ${index})
+string(JSON gold GET "${record}" TotalCash)
+message("record: ${country} job ${index} delivered: ${delivered}, gold ${gold}")
+if(NOT delivered STREQUAL "ON" AND NOT delivered STREQUAL "true")
+  message(FATAL_ERROR "the record does not mark ${JOB} delivered")
+endif()
+if(NOT gold GREATER 1000)
+  message(FATAL_ERROR "the gold did not grow: ${gold}")
+endif()
