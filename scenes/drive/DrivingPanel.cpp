@@ -102,7 +102,7 @@ void steering(engine::Engine& e, Object& panel, PlayController& pc) {
     hold(right, "Right", onScreen(e, &kits::vehicle::OnScreenButtons::right));
     pc.LeftArrow = rectOf(left.object());
     pc.RightArrow = rectOf(right.object());
-    engine::Image& wheel = Picture(panel, "Steering", {kBottomRight, {300, 300}}, kPedalColor);
+    engine::Image& wheel = Picture(panel, "Steering", {kBottomRight, {300, 300}}, "SteeringWheel");
     pc.Steering = rectOf(wheel.object());
     pc.steeringWheelController = wheel.object().AddComponent<kits::vehicle::OnScreenSteeringWheel>();
 }
@@ -162,7 +162,7 @@ void cameraAndSpeed(Object& panel, PlayController& pc) {
     command(panel, pc, "Camera", "CAMERA", "Camera", {kTop, {220, 80}, {-130, -60}});
     pc.CameraNumberText = Label(panel, "CameraNumberText", "CAMERA 01", {kTop, {260, 60}, {130, -60}});
     engine::Image& hint =
-        Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, engine::colors::White);
+        Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, "Camera360Hint");
     hint.object().SetActive(false);
     pc.Camera360 = hint;
     small(panel, pc, "SpeedBtn", "LIMIT", "SpeedChangeHolder", kTopLeft, {100, -60});
