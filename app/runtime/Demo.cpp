@@ -30,18 +30,6 @@ constexpr double kDriveLimit = 3 * 3600; // game seconds a drive may take at mos
 constexpr double kPanelLimit = 30; // after the delivery, for the complete panel (its fill counts frames)
 constexpr float kProgressEveryMetres = 2000; // a progress line this often
 
-const std::array<std::pair<const char*, DravenkoGameData::Flags DravenkoGameData::*>, 9> kStatus{{
-    {"Pakistan", &DravenkoGameData::PakistanJobsStatus},
-    {"India", &DravenkoGameData::IndiaJobsStatus},
-    {"China", &DravenkoGameData::ChinaJobsStatus},
-    {"Russia", &DravenkoGameData::RussiaJobsStatus},
-    {"Turkey", &DravenkoGameData::TurkeyJobsStatus},
-    {"Iran", &DravenkoGameData::IranJobsStatus},
-    {"SaudiArabia", &DravenkoGameData::SaudiArabiaJobsStatus},
-    {"Europe", &DravenkoGameData::EuropeJobsStatus},
-    {"Egypt", &DravenkoGameData::EgyptJobsStatus},
-}};
-
 // The delivered-flags of a country as the record holds them; none when there is no record yet.
 std::vector<bool> delivered(const std::filesystem::path& dataDir, const std::string& country) {
     std::error_code ec;
@@ -49,8 +37,8 @@ std::vector<bool> delivered(const std::filesystem::path& dataDir, const std::str
     if (!std::filesystem::exists(file.Path(), ec)) return {};
     try {
         DravenkoGameData record = file.Read();
-        for (const auto& [name, member] : kStatus)
-            if (country == name) return (record.*member).value_or(std::vector<bool>{});
+        if (const auto* jobs = DravenkoGameData::FindCountryJobs(country))
+            return (record.*jobs->status).value_or(std::vector<bool>{});
     } catch (const std::exception& e) {
         // The game itself sets a broken record aside when it starts; the demo then picks from none.
         engine::log::Warning("demo: the record could not be read ({}); picking the first job", e.what());

@@ -13,6 +13,24 @@ std::vector<bool> NoJobsDone(std::size_t jobs) {
 
 } // namespace
 
+const std::array<DravenkoGameData::CountryJobs, 9> DravenkoGameData::kCountryJobs{{
+    {"Pakistan", &DravenkoGameData::PakistanJobsStatus},
+    {"India", &DravenkoGameData::IndiaJobsStatus},
+    {"China", &DravenkoGameData::ChinaJobsStatus},
+    {"Russia", &DravenkoGameData::RussiaJobsStatus},
+    {"Turkey", &DravenkoGameData::TurkeyJobsStatus},
+    {"Iran", &DravenkoGameData::IranJobsStatus},
+    {"SaudiArabia", &DravenkoGameData::SaudiArabiaJobsStatus},
+    {"Europe", &DravenkoGameData::EuropeJobsStatus},
+    {"Egypt", &DravenkoGameData::EgyptJobsStatus},
+}};
+
+const DravenkoGameData::CountryJobs* DravenkoGameData::FindCountryJobs(std::string_view name) {
+    for (const CountryJobs& c : kCountryJobs)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
 DravenkoGameData DravenkoGameData::Fresh(std::int32_t startingGold) {
     DravenkoGameData r;
     r.TotalCash = startingGold;

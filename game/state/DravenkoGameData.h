@@ -1,9 +1,11 @@
 #pragma once
 // The player's lasting progress: one record kept in the data directory (see RecordFile). Members
 // carry their stored names and appear in stored order; a string or array member may be null.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -71,6 +73,15 @@ struct DravenkoGameData {
     // Calls visit(name, member) for every member in stored order; the codec, the JSON form and the
     // tests all walk the record this way.
     template <typename Record, typename Visitor> static void VisitMembers(Record& r, Visitor&& visit);
+
+    // The delivered flags of each country's jobs, by country name, in the order above.
+    struct CountryJobs {
+        std::string_view name;
+        Flags DravenkoGameData::*status;
+    };
+    static const std::array<CountryJobs, 9> kCountryJobs;
+    // The entry of that country; null for a name that is no country.
+    static const CountryJobs* FindCountryJobs(std::string_view name);
 };
 
 template <typename Record, typename Visitor> void DravenkoGameData::VisitMembers(Record& r, Visitor&& visit) {

@@ -43,32 +43,11 @@ constexpr Slot kSlots[] = {
     {"TruckPaint", &DravenkoGameData::TrucksPaintUnlockedOrNot, &DravenkoGameData::TrucksCurrentPaint},
 };
 
-struct CountryJobs {
-    std::string_view name;
-    Flags DravenkoGameData::*status;
-};
-
-constexpr CountryJobs kCountries[] = {
-    {"Pakistan", &DravenkoGameData::PakistanJobsStatus},
-    {"India", &DravenkoGameData::IndiaJobsStatus},
-    {"China", &DravenkoGameData::ChinaJobsStatus},
-    {"Russia", &DravenkoGameData::RussiaJobsStatus},
-    {"Turkey", &DravenkoGameData::TurkeyJobsStatus},
-    {"Iran", &DravenkoGameData::IranJobsStatus},
-    {"SaudiArabia", &DravenkoGameData::SaudiArabiaJobsStatus},
-    {"Europe", &DravenkoGameData::EuropeJobsStatus},
-    {"Egypt", &DravenkoGameData::EgyptJobsStatus},
-};
+using CountryJobs = DravenkoGameData::CountryJobs;
 
 const Slot* findSlot(std::string_view name) {
     for (const Slot& s : kSlots)
         if (s.name == name) return &s;
-    return nullptr;
-}
-
-const CountryJobs* findCountry(std::string_view name) {
-    for (const CountryJobs& c : kCountries)
-        if (c.name == name) return &c;
     return nullptr;
 }
 
@@ -385,14 +364,14 @@ DravenkoGameData::Bytes GameController::GetCustomeBillboard() const {
 
 void GameController::SetThisCountryJobsStatus(std::string_view country, std::int32_t job, bool status) {
     file().Change([&](DravenkoGameData& r) {
-        if (const CountryJobs* c = findCountry(country))
+        if (const CountryJobs* c = DravenkoGameData::FindCountryJobs(country))
             present(r.*c->status, country).at(indexOf(job)) = status;
     });
 }
 
 std::optional<std::vector<bool>> GameController::GetThisCountryJobsStatus(std::string_view country) const {
     auto r = file().Read();
-    const CountryJobs* c = findCountry(country);
+    const CountryJobs* c = DravenkoGameData::FindCountryJobs(country);
     if (!c) return std::nullopt;
     return r.*c->status;
 }
@@ -400,7 +379,7 @@ std::optional<std::vector<bool>> GameController::GetThisCountryJobsStatus(std::s
 void GameController::GetTotalJobsCompleted() const {
     auto r = file().Read();
     int total = 0;
-    for (const CountryJobs& c : kCountries)
+    for (const CountryJobs& c : DravenkoGameData::kCountryJobs)
         total += countTrue(r.*c.status);
     prefs().SetInt("TotalJobsCompleted", total);
 }

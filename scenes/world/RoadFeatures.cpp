@@ -131,7 +131,7 @@ Object& AddCheckPost(Object& road, const LinkGeometry& geometry, float distance,
             {"CheckPointEnter", -kGate}, {"CheckPoint", 0}, {"CheckPointExit", kGate}};
         for (const auto& [tag, offset] : volumes) {
             RoadSpot spot = geometry.At(distance + direction * offset);
-            VolumeSpec v{tag, tag, spot.Side(lateral)};
+            VolumePlan v{tag, tag, spot.Side(lateral)};
             v.size = {roadWidth / 2, 8, offset == 0 ? kStopLength : kLineLength};
             v.centre = {0, 3, 0};
             v.yaw = spot.heading;

@@ -36,8 +36,8 @@ bool offRoad(const LinkGeometry& g, glm::vec3 p, float radius) {
     return game::geometry::FlatDistanceTo(g.line, p) >= kOffRoad + radius;
 }
 
-VolumeSpec alongRoad(std::string name, const RoadSpot& spot, float across) {
-    VolumeSpec v = TallVolume(std::move(name), "Untagged", spot.position, across, 2 * kToggleReach);
+VolumePlan alongRoad(std::string name, const RoadSpot& spot, float across) {
+    VolumePlan v = TallVolume(std::move(name), "Untagged", spot.position, across, 2 * kToggleReach);
     v.yaw = spot.heading;
     return v;
 }

@@ -26,7 +26,7 @@ engine::Object& AddFinalPoints(engine::Engine& engine, const game::WorldLayout& 
         for (const auto& point : country.finalPoints) {
             engine::Object& place = engine.CreateObject(point.name, &holder, false);
             place.SetPosition(point.position);
-            VolumeSpec finish{"FinishPoint", "FinishPoint", point.position};
+            VolumePlan finish{"FinishPoint", "FinishPoint", point.position};
             finish.size = kFinishSize;
             finish.centre = {0, kFinishSize.y / 2 + 0.5f, 0};
             finish.carried = true; // so the minimap's city volume sees it arrive

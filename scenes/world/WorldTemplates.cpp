@@ -44,7 +44,7 @@ Object& country(engine::Engine& e, Object* parent, const game::WorldCountry& c) 
         marker(place, "TruckStartingPosition", slot.truck + glm::vec3(0, kTruckLift, 0), slot.heading);
         marker(place, "TrailerPosition", slot.trailer, slot.heading);
         if (!start) continue;
-        VolumeSpec point{"StartingPoint", "StartingPoint", slot.truck};
+        VolumePlan point{"StartingPoint", "StartingPoint", slot.truck};
         point.size = {3, 3, 3};
         point.centre = {0, 2, 0};
         point.carried = true;
@@ -54,8 +54,8 @@ Object& country(engine::Engine& e, Object* parent, const game::WorldCountry& c) 
     return root;
 }
 
-VolumeSpec standing(std::string name, const game::WorldArea& area) {
-    VolumeSpec v{name, name, area.centre};
+VolumePlan standing(std::string name, const game::WorldArea& area) {
+    VolumePlan v{name, name, area.centre};
     v.size = area.size;
     v.centre = {0, area.size.y / 2, 0};
     return v;

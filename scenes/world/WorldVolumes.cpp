@@ -13,28 +13,28 @@
 
 namespace scenes::world {
 
-engine::Object& Volume(engine::Object& parent, const VolumeSpec& spec) {
-    engine::Object& volume = parent.Owner().CreateObject(spec.name, &parent, spec.active);
-    volume.SetTag(spec.tag);
-    volume.SetLayer(spec.layer);
-    volume.SetPosition(spec.at);
-    volume.SetEuler({0, spec.yaw, 0});
-    if (spec.carried) {
+engine::Object& Volume(engine::Object& parent, const VolumePlan& plan) {
+    engine::Object& volume = parent.Owner().CreateObject(plan.name, &parent, plan.active);
+    volume.SetTag(plan.tag);
+    volume.SetLayer(plan.layer);
+    volume.SetPosition(plan.at);
+    volume.SetEuler({0, plan.yaw, 0});
+    if (plan.carried) {
         auto& body = volume.AddComponent<engine::Rigidbody>();
         body.SetKinematic(true);
         body.SetUseGravity(false);
     }
-    volume.AddComponent<engine::BoxCollider>(spec.size, spec.centre).SetTrigger(true);
+    volume.AddComponent<engine::BoxCollider>(plan.size, plan.centre).SetTrigger(true);
     return volume;
 }
 
-VolumeSpec TallVolume(std::string name, std::string tag, glm::vec3 ground, float across, float along,
+VolumePlan TallVolume(std::string name, std::string tag, glm::vec3 ground, float across, float along,
                       float above) {
-    VolumeSpec spec{std::move(name), std::move(tag), ground};
-    spec.size = {across, kVolumeBelow + above, along};
-    spec.centre = {0, (above - kVolumeBelow) / 2, 0};
-    spec.layer = kWorldVolumeLayer;
-    return spec;
+    VolumePlan plan{std::move(name), std::move(tag), ground};
+    plan.size = {across, kVolumeBelow + above, along};
+    plan.centre = {0, (above - kVolumeBelow) / 2, 0};
+    plan.layer = kWorldVolumeLayer;
+    return plan;
 }
 
 RoadSpot SpotAt(const std::vector<glm::vec3>& line, float distance) {

@@ -16,7 +16,7 @@ namespace scenes::world {
 inline constexpr float kVolumeBelow = 25;
 inline constexpr float kVolumeAbove = 15;
 
-struct VolumeSpec {
+struct VolumePlan {
     std::string name;
     std::string tag;
     glm::vec3 at{0.0f};   // the object's position
@@ -28,10 +28,10 @@ struct VolumeSpec {
     int layer = 0;        // the default layer: met by the truck's body
 };
 
-engine::Object& Volume(engine::Object& parent, const VolumeSpec& spec);
+engine::Object& Volume(engine::Object& parent, const VolumePlan& plan);
 // A box reaching from kVolumeBelow under `ground` to `above` over it, `across` by `along` metres, on
 // the layer the truck's follower meets.
-VolumeSpec TallVolume(std::string name, std::string tag, glm::vec3 ground, float across, float along,
+VolumePlan TallVolume(std::string name, std::string tag, glm::vec3 ground, float across, float along,
                       float above = kVolumeAbove);
 
 // A place on a road's centre line and the road's direction there (flat).
