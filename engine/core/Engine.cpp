@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -22,6 +23,7 @@ Engine::~Engine() {
     // Tear down without hooks: the process or test is ending.
     pendingReconcile_.clear();
     components_.clear();
+    typeIndexes_.clear();
     sceneRoots_.clear();
     survivorRoots_.clear();
     if (g_current == this) g_current = previous_;
@@ -111,6 +113,7 @@ void Engine::onActivationChanged(Object& object) {
 }
 
 void Engine::onComponentAttached(Component& component) {
+    component.serial_ = attached_++;
     components_.push_back(&component);
     if (building())
         pendingReconcile_.emplace_back(component.object());
@@ -295,8 +298,17 @@ void Engine::processDestroys() {
     scheduler_.Prune();
 }
 
+std::size_t Engine::nextTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 void Engine::compactComponents() {
-    std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
+    auto dead = [](const Component* c) { return !c->life_->alive; };
+    std::erase_if(components_, dead);
+    // Now, while the destroyed components still exist to be asked.
+    for (TypeIndex& index : typeIndexes_)
+        std::erase_if(index.matches, dead);
     componentsDirty_ = false;
 }
 
