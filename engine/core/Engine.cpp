@@ -41,6 +41,7 @@ Engine* Engine::CurrentOrNull() {
 // --- objects
 
 Object& Engine::CreateObject(std::string name, Object* parent, bool active) {
+    ++structureVersion_;
     auto object = std::make_unique<Object>(*this, std::move(name));
     Object& o = *object;
     o.activeSelf_ = active;
@@ -55,11 +56,13 @@ Object& Engine::CreateObject(std::string name, Object* parent, bool active) {
 }
 
 void Engine::registerRoot(std::unique_ptr<Object> object) {
+    ++structureVersion_;
     auto& roots = object->survivesSceneChanges_ ? survivorRoots_ : sceneRoots_;
     roots.push_back(std::move(object));
 }
 
 std::unique_ptr<Object> Engine::takeRoot(Object& object) {
+    ++structureVersion_;
     for (auto* roots : {&sceneRoots_, &survivorRoots_}) {
         auto it = std::find_if(roots->begin(), roots->end(), [&](auto& r) { return r.get() == &object; });
         if (it != roots->end()) {
@@ -72,6 +75,7 @@ std::unique_ptr<Object> Engine::takeRoot(Object& object) {
 }
 
 void Engine::SurviveSceneChanges(Object& object) {
+    ++structureVersion_;
     Object& root = object.Root();
     if (root.survivesSceneChanges_) return;
     auto owned = takeRoot(root);
@@ -81,6 +85,7 @@ void Engine::SurviveSceneChanges(Object& object) {
 
 void Engine::Destroy(Object& object) {
     if (object.IsDestroyed()) return;
+    ++structureVersion_;
     // visit() skips destroyed objects, so mark from the top down after collecting.
     std::vector<Object*> subtree;
     object.visit(true, [&](const Object& o) {
@@ -98,6 +103,7 @@ void Engine::Destroy(Object& object) {
 
 void Engine::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
+    ++structureVersion_;
     component.life_->alive = false;
     pendingComponents_.push_back(&component);
     componentsDirty_ = true;
@@ -106,6 +112,7 @@ void Engine::Destroy(Component& component) {
 // --- activation
 
 void Engine::onActivationChanged(Object& object) {
+    ++structureVersion_;
     if (building())
         pendingReconcile_.emplace_back(object);
     else
@@ -113,6 +120,7 @@ void Engine::onActivationChanged(Object& object) {
 }
 
 void Engine::onComponentAttached(Component& component) {
+    ++structureVersion_;
     component.serial_ = attached_++;
     components_.push_back(&component);
     if (building())
@@ -122,6 +130,7 @@ void Engine::onComponentAttached(Component& component) {
 }
 
 void Engine::onComponentEnabledChanged(Component& component) {
+    ++structureVersion_;
     if (!building()) reconcile(component);
 }
 

@@ -117,12 +117,17 @@ public:
     Object* FindAny(std::string_view path) const;
     // Visits every live object, scene roots first, then the survivors.
     void ForEachObject(bool includeInactive, const std::function<bool(Object&)>& visitor) const;
+    // Changes whenever a walk of the scene could see something else: an object or component made,
+    // destroyed, activated, deactivated, enabled, disabled or moved in the hierarchy. What is gathered
+    // by walking the scene may be kept while it stays the same.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
 
     // Called by objects and components when their state changes.
     void onActivationChanged(Object& object);
     void onComponentAttached(Component& component);
     void onComponentEnabledChanged(Component& component);
     void onTeleported(Object& object);
+    void onStructureChanged() { ++structureVersion_; }
     void registerRoot(std::unique_ptr<Object> object);
     std::unique_ptr<Object> takeRoot(Object& object);
     bool building() const { return buildDepth_ > 0; }
@@ -186,6 +191,7 @@ private:
     std::vector<std::unique_ptr<Object>> survivorRoots_;
     std::vector<Component*> components_; // creation order; the frame walks this
     std::uint64_t attached_ = 0;          // components ever attached: the next serial
+    std::uint64_t structureVersion_ = 0;
     mutable std::vector<TypeIndex> typeIndexes_;
     std::vector<Subsystem*> subsystems_;
     std::unordered_map<std::type_index, void*> services_;
