@@ -11,6 +11,7 @@
 #include "game/drive/Shake.h"
 #include "kits/vehicle/PlayerVehicles.h"
 #include "kits/vehicle/VehicleController.h"
+#include "scenes/drive/MirrorViews.h"
 #include "scenes/layout/Layout.h"
 
 namespace scenes {
@@ -22,7 +23,7 @@ using engine::Object;
 using engine::PointerEvent;
 using game::PlayController;
 
-constexpr engine::Color kLampColor{1, 0.85f, 0.2f, 1}, kMirrorColor{0.3f, 0.45f, 0.6f, 1};
+constexpr engine::Color kLampColor{1, 0.85f, 0.2f, 1};
 constexpr engine::Color kPedalColor{0.3f, 0.32f, 0.36f, 1};
 constexpr glm::vec2 kArrowSize{200, 200}, kSmallButton{160, 80};
 // Captions that keep the longest words (WEATHER, MIRRORS, BRAKE) on one line of their button.
@@ -151,9 +152,9 @@ void lights(Object& panel, PlayController& pc) {
     pc.HornAudioSource = sound(panel, "HornAudioSource", "Horn1");
     for (const char* clip : {"Horn1", "Horn2", "Horn3"})
         pc.HornClips.push_back(engine::ClipBank::Shared().Get(clip));
-    // The mirror views hang under the camera row, clear of the button columns and their pop-ups.
-    pc.SideMirrorLeft = Card(panel, "SideMirrorLeft", {kTop, {280, 160}, {-160, -200}}, kMirrorColor);
-    pc.SideMirrorRight = Card(panel, "SideMirrorRight", {kTop, {280, 160}, {160, -200}}, kMirrorColor);
+    // The mirror views hang under the camera row, between the minimap and the right-hand buttons.
+    pc.SideMirrorLeft = MirrorView(panel, "SideMirrorLeft", MirrorSide::Left, {-40, -200});
+    pc.SideMirrorRight = MirrorView(panel, "SideMirrorRight", MirrorSide::Right, {280, -200});
     pc.SideMirrorLeft->SetActive(false);
     pc.SideMirrorRight->SetActive(false);
 }
@@ -161,8 +162,7 @@ void lights(Object& panel, PlayController& pc) {
 void cameraAndSpeed(Object& panel, PlayController& pc) {
     command(panel, pc, "Camera", "CAMERA", "Camera", {kTop, {220, 80}, {-130, -60}});
     pc.CameraNumberText = Label(panel, "CameraNumberText", "CAMERA 01", {kTop, {260, 60}, {130, -60}});
-    engine::Image& hint =
-        Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, "Camera360Hint");
+    engine::Image& hint = Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, "Camera360Hint");
     hint.object().SetActive(false);
     pc.Camera360 = hint;
     small(panel, pc, "SpeedBtn", "LIMIT", "SpeedChangeHolder", kTopLeft, {100, -60});
