@@ -162,7 +162,8 @@ void lights(Object& panel, PlayController& pc) {
 void cameraAndSpeed(Object& panel, PlayController& pc) {
     command(panel, pc, "Camera", "CAMERA", "Camera", {kTop, {220, 80}, {-130, -60}});
     pc.CameraNumberText = Label(panel, "CameraNumberText", "CAMERA 01", {kTop, {260, 60}, {130, -60}});
-    engine::Image& hint = Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, "Camera360Hint");
+    engine::Image& hint =
+        Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, "Camera360Hint");
     hint.object().SetActive(false);
     pc.Camera360 = hint;
     small(panel, pc, "SpeedBtn", "LIMIT", "SpeedChangeHolder", kTopLeft, {100, -60});
