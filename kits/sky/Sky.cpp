@@ -153,6 +153,7 @@ void Sky::applyToEnvironment() const {
     env.groundColor = lighting_.groundColor;
     env.ambientColor = lighting_.ambientColor;
     env.ambientIntensity = lighting_.ambientIntensity;
+    env.exposure = lighting_.exposure;
     env.fog.enabled = lighting_.fogEnabled;
     env.fog.mode = engine::Environment::FogMode::Exp2;
     env.fog.density = lighting_.fogDensity;

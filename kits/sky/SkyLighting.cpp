@@ -38,7 +38,9 @@ constexpr Color kSunHigh{1.0f, 0.96f, 0.90f, 1};
 constexpr float kNightBelow = -12; // degrees: past nautical twilight the sky is dark
 constexpr float kDayAbove = 15;
 constexpr float kMoonBright = 0.25f;
-constexpr float kMoonLowest = 20; // degrees: the moon's light comes from at least this high
+constexpr Color kAmbientFloor{0.06f, 0.07f, 0.11f, 1};
+constexpr float kNightExposure = 0.6f; // how much more the eye takes in at night
+constexpr float kMoonLowest = 20;      // degrees: the moon's light comes from at least this high
 
 float Smooth(float from, float to, float x) {
     float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
@@ -91,14 +93,18 @@ SkyLighting SkyLighting::Compute(const glm::vec3& towardsSun, const WeatherPrese
     out.skyColor = Overcast(p.sky, cover, dim);
     out.horizonColor = Overcast(p.horizon, cover, dim);
     out.groundColor = Overcast(p.ground, cover, dim * 0.5f);
-    out.ambientColor = Overcast(p.ambient, cover, dim * 0.5f);
+    // However thick the cloud, the night keeps a floor of light to drive by.
+    Color ambient = Overcast(p.ambient, cover, dim * 0.5f);
+    out.ambientColor = {std::max(ambient.r, kAmbientFloor.r), std::max(ambient.g, kAmbientFloor.g),
+                        std::max(ambient.b, kAmbientFloor.b), 1};
     out.ambientIntensity = p.ambientIntensity;
 
     out.fogEnabled = weather.fogDensity > 0;
     out.fogDensity = weather.fogDensity;
     // Fog is lit by the same sky: bright by day, dark at night.
-    float daylight = 0.15f + 0.85f * Smooth(kNightBelow, kDayAbove, e);
+    float daylight = 0.25f + 0.75f * Smooth(kNightBelow, kDayAbove, e);
     out.daylight = daylight;
+    out.exposure = 1 + kNightExposure * (1 - Smooth(kNightBelow, kDayAbove, e));
     out.fogColor = {weather.fogColor.r * daylight, weather.fogColor.g * daylight,
                     weather.fogColor.b * daylight, 1};
     return out;

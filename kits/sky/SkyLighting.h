@@ -26,7 +26,8 @@ struct SkyLighting {
     bool fogEnabled = false;
     float fogDensity = 0;
     engine::Color fogColor{0.75f, 0.78f, 0.82f, 1};
-    float daylight = 1; // 0.15 deep night … 1 full day: how lit the air (fog, rain) is
+    float exposure = 1; // 1 by day, more at night as the eye adapts
+    float daylight = 1; // 0.25 deep night … 1 full day: how lit the air (fog, rain) is
 
     static SkyLighting Compute(const glm::vec3& towardsSun, const WeatherPreset& weather);
 };

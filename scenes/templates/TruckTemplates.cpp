@@ -169,7 +169,7 @@ void headLightBeam(Object& lamp, float reach, float dip) {
     light->type = engine::Light::Type::Spot;
     light->range = reach;
     light->spotAngle = 60;
-    light->intensity = 2.5f;
+    light->intensity = 4;
 }
 
 void lights(Object& truck, const TruckFrame& f, VehicleController& vehicle) {
@@ -181,7 +181,7 @@ void lights(Object& truck, const TruckFrame& f, VehicleController& vehicle) {
     vehicle.lights.rightIndicator = {&Lamp(holder, "RightIndicatorHolder", {1.15f, 0.3f, front}, amber)};
     vehicle.lights.lowBeam = {&Lamp(holder, "LowHeadLightHodler", {0, 0.35f, front}, white)};
     vehicle.lights.highBeam = {&Lamp(holder, "HighHeadLightHodler", {0, 0.5f, front}, white)};
-    headLightBeam(*vehicle.lights.lowBeam.front(), 45, 8);
+    headLightBeam(*vehicle.lights.lowBeam.front(), 50, 7);
     headLightBeam(*vehicle.lights.highBeam.front(), 90, 3);
 }
 

@@ -195,6 +195,7 @@ void GlSceneDrawer::setFrameUniforms(const CameraView& view, const Environment& 
         glUniform3f(lit_.Uniform("uSunColor"), 0, 0, 0);
     }
     setVec3(lit_.Uniform("uAmbient"), environment.ambientColor, environment.ambientIntensity);
+    glUniform1f(lit_.Uniform("uExposure"), std::max(environment.exposure, 0.0f));
     // The shader takes a few local lights: the nearest to the eye (the truck's own lamps) win.
     localLights_.clear();
     for (const Light* light : view.lights)

@@ -40,6 +40,7 @@ uniform int uLit;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform float uExposure;
 uniform int uPointCount;
 uniform vec4 uPointPosition[4]; // xyz, range
 uniform vec3 uPointColor[4];
@@ -110,7 +111,7 @@ void main() {
             if (uPointCone[i].w > -1.5) lambert = sqrt(lambert);
             light += uPointColor[i] * lambert * fall * fall * coneOf(i, -dir);
         }
-        color = toneMapped(color * light + uEmission * texture(uEmissionMap, vUv).rgb);
+        color = toneMapped((color * light + uEmission * texture(uEmissionMap, vUv).rgb) * uExposure);
     } else {
         color += uEmission * texture(uEmissionMap, vUv).rgb;
     }
