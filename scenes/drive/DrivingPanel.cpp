@@ -152,9 +152,9 @@ void lights(Object& panel, PlayController& pc) {
     pc.HornAudioSource = sound(panel, "HornAudioSource", "Horn1");
     for (const char* clip : {"Horn1", "Horn2", "Horn3"})
         pc.HornClips.push_back(engine::ClipBank::Shared().Get(clip));
-    // The mirror views hang under the camera row, between the minimap and the right-hand buttons.
-    pc.SideMirrorLeft = MirrorView(panel, "SideMirrorLeft", MirrorSide::Left, {-40, -200});
-    pc.SideMirrorRight = MirrorView(panel, "SideMirrorRight", MirrorSide::Right, {280, -200});
+    // The mirror views hang under the camera row, between the minimap and the job's buttons.
+    pc.SideMirrorLeft = MirrorView(panel, "SideMirrorLeft", MirrorSide::Left, {-86, -200});
+    pc.SideMirrorRight = MirrorView(panel, "SideMirrorRight", MirrorSide::Right, {174, -200});
     pc.SideMirrorLeft->SetActive(false);
     pc.SideMirrorRight->SetActive(false);
 }

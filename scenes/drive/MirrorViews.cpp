@@ -13,7 +13,7 @@ namespace scenes {
 namespace {
 using namespace layout;
 constexpr engine::Color kFrameColor{0.08f, 0.09f, 0.10f, 1};
-constexpr glm::vec2 kViewSize{280, 160};
+constexpr glm::vec2 kViewSize{232, 132};
 constexpr float kFrame = 8;
 } // namespace
 

@@ -12,7 +12,7 @@ namespace scenes {
 
 enum class MirrorSide { Left, Right };
 
-inline constexpr int kMirrorPixelsWide = 336, kMirrorPixelsHigh = 192;
+inline constexpr int kMirrorPixelsWide = 288, kMirrorPixelsHigh = 164;
 
 std::shared_ptr<engine::Texture> MirrorPicture(MirrorSide side);
 
