@@ -33,12 +33,16 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     if (!(aspect > 0)) aspect = 1;
+    glm::mat4 projection;
     if (orthographic) {
         float h = std::max(orthographicHalfHeight, kMinimumNear), w = h * aspect;
-        return glm::orthoLH_NO(-w, w, -h, h, UsedNear(), UsedFar());
+        projection = glm::orthoLH_NO(-w, w, -h, h, UsedNear(), UsedFar());
+    } else {
+        float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
+        projection = glm::perspectiveLH_NO(glm::radians(fov), aspect, UsedNear(), UsedFar());
     }
-    float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
-    return glm::perspectiveLH_NO(glm::radians(fov), aspect, UsedNear(), UsedFar());
+    if (mirrored) projection = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * projection;
+    return projection;
 }
 
 std::optional<glm::vec3> Camera::ProjectToViewport(const glm::vec3& world, float aspect) const {

@@ -46,6 +46,8 @@ public:
     std::shared_ptr<Texture> target;
     // Map views turn this off: the weather's fog belongs to the world seen from the road.
     bool fog = true;
+    // A mirror's view: left and right swapped, as a driver sees the road behind in a mirror.
+    bool mirrored = false;
 
     bool SeesLayer(int layer) const { return MaskContains(cullingMask, layer); }
 

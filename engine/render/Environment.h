@@ -25,6 +25,8 @@ struct Environment {
     Color groundColor{0.35f, 0.33f, 0.30f, 1.0f};
     Color ambientColor{0.4f, 0.4f, 0.4f, 1.0f};
     float ambientIntensity = 1;
+    // How much the eye opens up: lit surfaces are multiplied by it (above 1 at night, as eyes adapt).
+    float exposure = 1;
     Fog fog;
     // The light that plays the sun (its colour and direction); may be empty.
     Ref<Light> sun;

@@ -82,7 +82,7 @@ void ParticleSystem::spawn(int count) {
     glm::quat rotation = object().Rotation();
     for (int i = 0; i < count; ++i) {
         Particle p;
-        p.position = origin;
+        p.position = origin + (startRadius > 0 ? rotation * startOffset() : glm::vec3(0.0f));
         p.velocity = rotation * startDirection() * startSpeed;
         p.size = startSize;
         p.color = startColor;
@@ -95,6 +95,13 @@ glm::vec3 ParticleSystem::startDirection() {
     float off = float(random_.Range(0.0, double(spread)));
     float around = float(random_.Range(0.0, 2.0 * std::numbers::pi));
     return {std::sin(off) * std::cos(around), std::sin(off) * std::sin(around), std::cos(off)};
+}
+
+// Evenly over the disc: the square root keeps the middle from crowding.
+glm::vec3 ParticleSystem::startOffset() {
+    float r = startRadius * std::sqrt(float(random_.Range(0.0, 1.0)));
+    float around = float(random_.Range(0.0, 2.0 * std::numbers::pi));
+    return {r * std::cos(around), r * std::sin(around), 0};
 }
 
 Bounds ParticleSystem::WorldBounds() const {

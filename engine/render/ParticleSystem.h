@@ -38,6 +38,8 @@ public:
     float spreadAngle = 25;             // degrees off +Z a particle may start
     glm::vec3 extraVelocity{0.0f};      // added velocity in the system's own axes, m/s
     float gravityScale = 0;             // 1: full gravity
+    float startRadius = 0;              // metres: particles start anywhere in a disc this wide across +Z
+    float stretch = 0;                  // seconds of travel a particle is drawn along (rain streaks)
     std::shared_ptr<Material> material; // null: the backend's default particle look
 
     void Play();
@@ -67,6 +69,7 @@ private:
     void move(float seconds);
     void spawn(int count);
     glm::vec3 startDirection();
+    glm::vec3 startOffset();
 
     std::vector<Particle> particles_; // oldest first
     double emissionDebt_ = 0;         // fractional particles owed to the rate

@@ -26,6 +26,11 @@ void Sky::OnCreate() {
     sun.type = engine::Light::Type::Directional;
     sun.shadows = engine::Light::Shadows::Soft;
     sun_ = sun;
+    engine::Object& moonObject = engine().CreateObject("Moon", &object(), false);
+    auto& moon = moonObject.AddComponent<engine::Light>();
+    moon.type = engine::Light::Type::Directional;
+    moon.shadows = engine::Light::Shadows::Soft;
+    moon_ = moon;
     particles_.Create(object());
     particles_.Apply(*weather_);
     refresh();
@@ -105,17 +110,38 @@ void Sky::refresh() {
     lighting_ = SkyLighting::Compute(solar.TowardsSun(clock_.DayOfYear(), clock_.Hours()), *weather_);
     applyToSunLight();
     applyToEnvironment();
+    particles_.Light(lighting_.daylight);
 }
+
+namespace {
+// A light shines along its +Z, away from what it stands for.
+void shineFrom(engine::Light& light, const glm::vec3& towards) {
+    glm::vec3 shine = -towards;
+    glm::vec3 up = std::abs(shine.y) > 0.999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    light.object().LookAt(light.object().Position() + shine, up);
+}
+} // namespace
 
 void Sky::applyToSunLight() {
     engine::Light* sun = sun_.get();
     if (!sun) return;
-    // The light shines along its +Z, away from the sun.
-    glm::vec3 shine = -lighting_.towardsSun;
-    glm::vec3 up = std::abs(shine.y) > 0.999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    sun->object().LookAt(sun->object().Position() + shine, up);
+    shineFrom(*sun, lighting_.towardsSun);
     sun->color = lighting_.sunColor;
     sun->intensity = lighting_.sunIntensity;
+    // Only the light that is up casts shadows, so the night pays for one shadow map, not two.
+    bool moonUp = lighting_.moonIntensity > lighting_.sunIntensity;
+    sun->shadows = moonUp ? engine::Light::Shadows::Off : engine::Light::Shadows::Soft;
+    if (engine::Light* moon = moon_.get()) {
+        shineFrom(*moon, lighting_.towardsMoon);
+        moon->color = lighting_.moonColor;
+        moon->intensity = lighting_.moonIntensity;
+        moon->object().SetActive(moonUp);
+    }
+}
+
+engine::Light* Sky::LightingLight() const {
+    engine::Light* moon = moon_.get();
+    return moon && moon->object().ActiveSelf() ? moon : sun_.get();
 }
 
 void Sky::applyToEnvironment() const {
@@ -127,11 +153,12 @@ void Sky::applyToEnvironment() const {
     env.groundColor = lighting_.groundColor;
     env.ambientColor = lighting_.ambientColor;
     env.ambientIntensity = lighting_.ambientIntensity;
+    env.exposure = lighting_.exposure;
     env.fog.enabled = lighting_.fogEnabled;
     env.fog.mode = engine::Environment::FogMode::Exp2;
     env.fog.density = lighting_.fogDensity;
     env.fog.color = lighting_.fogColor;
-    env.sun = sun_;
+    env.sun = LightingLight();
 }
 
 void Sky::followPlayer() {

@@ -71,6 +71,9 @@ public:
     // --- what the sky shows now
     const SkyLighting& Lighting() const { return lighting_; }
     engine::Light* Sun() const { return sun_.get(); }
+    engine::Light* Moon() const { return moon_.get(); }
+    // The light the world is lit by now: the sun, or the moon once the sun is down.
+    engine::Light* LightingLight() const;
     engine::ParticleSystem* Rain() const { return particles_.Rain(); }
     engine::ParticleSystem* Snow() const { return particles_.Snow(); }
 
@@ -97,6 +100,7 @@ private:
     SkyLighting lighting_;
     WeatherParticles particles_;
     engine::Ref<engine::Light> sun_;
+    engine::Ref<engine::Light> moon_;
     engine::Ref<engine::Object> target_;
     engine::Ref<engine::Camera> camera_;
 };

@@ -1,11 +1,15 @@
 #include "kits/sky/WeatherParticles.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 namespace kits::sky {
 namespace {
 // Pitching +Z down by 90° makes the emitters shoot straight at the ground.
 constexpr glm::vec3 kFacingDown{90, 0, 0};
+constexpr engine::Color kRainColor{0.78f, 0.82f, 0.90f, 0.55f};
+constexpr engine::Color kSnowColor{1, 1, 1, 0.9f};
 
 engine::ParticleSystem& MakeEmitter(engine::Object& parent, const char* name) {
     engine::Object& object = parent.Owner().CreateObject(name, &parent);
@@ -19,14 +23,16 @@ engine::ParticleSystem& MakeEmitter(engine::Object& parent, const char* name) {
 
 void WeatherParticles::Create(engine::Object& parent) {
     engine::ParticleSystem& rain = MakeEmitter(parent, "Rain");
-    // Falls the 20 m in about 1.3 s and spreads some 14 m around the player.
-    rain.startSpeed = 10;
+    // Falls from a wide disc over the player to below the camera in about 1.2 s, drawn as streaks.
+    rain.startRadius = kRainRadius;
+    rain.startSpeed = 9;
     rain.gravityScale = 1;
-    rain.lifetime = 1.3f;
-    rain.spreadAngle = 35;
-    rain.startSize = 0.04f;
-    rain.startColor = {0.70f, 0.75f, 0.82f, 0.6f};
-    rain.maxParticles = 4000;
+    rain.lifetime = kRainLifetime;
+    rain.spreadAngle = 4;
+    rain.startSize = 0.025f;
+    rain.stretch = 0.045f;
+    rain.startColor = kRainColor;
+    rain.maxParticles = 6000;
     rain_ = rain;
 
     engine::ParticleSystem& snow = MakeEmitter(parent, "Snow");
@@ -36,7 +42,7 @@ void WeatherParticles::Create(engine::Object& parent) {
     snow.lifetime = 7.5f;
     snow.spreadAngle = 70;
     snow.startSize = 0.08f;
-    snow.startColor = {1, 1, 1, 0.9f};
+    snow.startColor = kSnowColor;
     snow.maxParticles = 7000;
     snow_ = snow;
 }
@@ -46,6 +52,8 @@ void WeatherParticles::Apply(const WeatherPreset& weather) {
     bool snows = weather.precipitation == Precipitation::Snow;
     if (auto* rain = rain_.get()) Configure(*rain, rains ? weather.precipitationRate : 0, weather.windSpeed);
     if (auto* snow = snow_.get()) Configure(*snow, snows ? weather.precipitationRate : 0, weather.windSpeed);
+    // The wind carries the rain east while it falls: it starts upwind so it lands round the player.
+    upwind_ = {-weather.windSpeed * kRainLifetime / 2, 0, 0};
 }
 
 void WeatherParticles::Configure(engine::ParticleSystem& system, float rate, float windSpeed) {
@@ -57,9 +65,18 @@ void WeatherParticles::Configure(engine::ParticleSystem& system, float rate, flo
         system.Stop(); // what is in the air still lands
 }
 
+void WeatherParticles::Light(float daylight) {
+    auto lit = [daylight](engine::Color c) {
+        float k = 0.25f + 0.75f * std::clamp(daylight, 0.0f, 1.0f);
+        return engine::Color{c.r * k, c.g * k, c.b * k, c.a};
+    };
+    if (auto* rain = rain_.get()) rain->startColor = lit(kRainColor);
+    if (auto* snow = snow_.get()) snow->startColor = lit(kSnowColor);
+}
+
 void WeatherParticles::Follow(const glm::vec3& centre) {
     glm::vec3 above = centre + glm::vec3(0, kHeight, 0);
-    if (auto* rain = rain_.get()) rain->object().SetPosition(above);
+    if (auto* rain = rain_.get()) rain->object().SetPosition(above + upwind_);
     if (auto* snow = snow_.get()) snow->object().SetPosition(above);
 }
 

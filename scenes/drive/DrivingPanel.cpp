@@ -13,6 +13,7 @@
 #include "kits/vehicle/PlayerVehicles.h"
 #include "kits/vehicle/VehicleController.h"
 #include "scenes/drive/DrivingMeter.h"
+#include "scenes/drive/MirrorViews.h"
 #include "scenes/layout/Layout.h"
 
 namespace scenes {
@@ -24,7 +25,7 @@ using engine::Object;
 using engine::PointerEvent;
 using game::PlayController;
 
-constexpr engine::Color kLampColor{1, 0.85f, 0.2f, 1}, kMirrorColor{0.3f, 0.45f, 0.6f, 1};
+constexpr engine::Color kLampColor{1, 0.85f, 0.2f, 1};
 constexpr engine::Color kPedalColor{0.3f, 0.32f, 0.36f, 1};
 constexpr engine::Color kLampOnColor{0.15f, 0.85f, 0.25f, 1}, kLampOffColor{0.85f, 0.12f, 0.1f, 1};
 constexpr glm::vec2 kArrowSize{200, 200}, kSmallButton{160, 80};
@@ -160,9 +161,9 @@ void lights(Object& panel, PlayController& pc) {
     pc.HornAudioSource = sound(panel, "HornAudioSource", "Horn1");
     for (const char* clip : {"Horn1", "Horn2", "Horn3"})
         pc.HornClips.push_back(engine::ClipBank::Shared().Get(clip));
-    // The mirror views hang under the camera row, clear of the button columns and their pop-ups.
-    pc.SideMirrorLeft = Card(panel, "SideMirrorLeft", {kTop, {280, 160}, {-160, -200}}, kMirrorColor);
-    pc.SideMirrorRight = Card(panel, "SideMirrorRight", {kTop, {280, 160}, {160, -200}}, kMirrorColor);
+    // The mirror views hang under the camera row, between the minimap and the job's buttons.
+    pc.SideMirrorLeft = MirrorView(panel, "SideMirrorLeft", MirrorSide::Left, {-86, -200});
+    pc.SideMirrorRight = MirrorView(panel, "SideMirrorRight", MirrorSide::Right, {174, -200});
     pc.SideMirrorLeft->SetActive(false);
     pc.SideMirrorRight->SetActive(false);
 }

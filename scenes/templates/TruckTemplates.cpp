@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/drive/TruckDuties.h"
@@ -15,6 +16,7 @@
 #include "game/world/ContentCatalogue.h"
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
+#include "scenes/drive/MirrorViews.h"
 #include "scenes/templates/EagleModel.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 
@@ -144,10 +146,13 @@ void fittings(Object& truck, const TruckFrame& f) {
     Node(truck, "WheelCameraMount", {0, 1.4f, f.frontAxle + 2.8f});
     Node(truck, "FirstPersonCamera", {-0.5f, 1.75f, f.frontAxle + 0.6f});
     for (float side : {-1.0f, 1.0f}) {
+        // Out beside the cab, turned a little outwards, so the mirror shows the road along the side.
         Object& mirror = Node(truck, side < 0 ? "SideMirrorLeft" : "SideMirrorRight",
-                              {side * 1.35f, 1.7f, f.frontAxle + 0.9f}, false);
-        mirror.SetLocalEuler({0, 180 + side * 10, 0});
-        mirror.AddComponent<engine::Camera>().depth = 1;
+                              {side * 1.5f, 1.9f, f.frontAxle + 0.9f}, false);
+        mirror.SetLocalEuler({2, 180 - side * 8, 0});
+        auto& camera = mirror.AddComponent<engine::Camera>();
+        camera.depth = 1;
+        SetUpMirrorCamera(camera, side < 0 ? MirrorSide::Left : MirrorSide::Right);
     }
     Object& audio = Node(truck, "All Audio Sources", {0, 0, 0});
     Node(audio, "Skid Sound AudioSource", {0, -0.9f, 0}).AddComponent<kits::vehicle::SoundSource>().loop =
@@ -155,6 +160,16 @@ void fittings(Object& truck, const TruckFrame& f) {
     Node(audio, "Engine Sound AudioSource", {0, 0.2f, f.frontAxle})
         .AddComponent<kits::vehicle::SoundSource>()
         .loop = true;
+}
+
+// A head lamp throws a cone down the road, dipped `dip` degrees, reaching `reach` metres.
+void headLightBeam(Object& lamp, float reach, float dip) {
+    lamp.SetLocalEuler({dip, 0, 0});
+    auto* light = lamp.GetComponent<engine::Light>();
+    light->type = engine::Light::Type::Spot;
+    light->range = reach;
+    light->spotAngle = 60;
+    light->intensity = 4;
 }
 
 void lights(Object& truck, const TruckFrame& f, VehicleController& vehicle) {
@@ -166,6 +181,8 @@ void lights(Object& truck, const TruckFrame& f, VehicleController& vehicle) {
     vehicle.lights.rightIndicator = {&Lamp(holder, "RightIndicatorHolder", {1.15f, 0.3f, front}, amber)};
     vehicle.lights.lowBeam = {&Lamp(holder, "LowHeadLightHodler", {0, 0.35f, front}, white)};
     vehicle.lights.highBeam = {&Lamp(holder, "HighHeadLightHodler", {0, 0.5f, front}, white)};
+    headLightBeam(*vehicle.lights.lowBeam.front(), 50, 7);
+    headLightBeam(*vehicle.lights.highBeam.front(), 90, 3);
 }
 
 void drivetrain(VehicleController& v, Object& truck, const game::TruckData& data) {

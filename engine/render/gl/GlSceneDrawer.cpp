@@ -1,10 +1,12 @@
 #include "engine/render/gl/GlSceneDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -69,9 +71,10 @@ GlSceneDrawer::GlSceneDrawer(GlMeshCache& meshes, GlTextureCache& textures)
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.get());
-    for (GLuint i = 1; i <= 2; ++i) {
+    // Per particle: centre and size, colour, velocity (for streaks).
+    for (GLuint i = 1; i <= 3; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+        glVertexAttribPointer(i, i == 3 ? 3 : 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
                               reinterpret_cast<const void*>((i - 1) * 4 * sizeof(float)));
         glVertexAttribDivisor(i, 1);
     }
@@ -80,7 +83,7 @@ GlSceneDrawer::GlSceneDrawer(GlMeshCache& meshes, GlTextureCache& textures)
 
 void GlSceneDrawer::DrawView(const CameraView& view, const Environment& environment,
                              const GraphicsQuality& quality, GLuint framebuffer, PixelViewport viewport) {
-    drawShadows(view, quality);
+    drawShadows(view, environment, quality);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -88,9 +91,10 @@ void GlSceneDrawer::DrawView(const CameraView& view, const Environment& environm
     clear(view, environment);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // The world is left-handed: front faces run clockwise on screen.
+    // The world is left-handed: front faces run clockwise on screen, unless a mirror turns it round.
+    frontFace_ = view.camera->mirrored ? GL_CCW : GL_CW;
     glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
+    glFrontFace(frontFace_);
     glCullFace(GL_BACK);
     setFrameUniforms(view, environment);
     drawOpaque(view);
@@ -99,10 +103,15 @@ void GlSceneDrawer::DrawView(const CameraView& view, const Environment& environm
     glDisable(GL_CULL_FACE);
 }
 
-void GlSceneDrawer::drawShadows(const CameraView& view, const GraphicsQuality& quality) {
+void GlSceneDrawer::drawShadows(const CameraView& view, const Environment& environment,
+                                const GraphicsQuality& quality) {
     shadowKernel_ = 0;
-    auto light = std::find_if(view.shadowLights.begin(), view.shadowLights.end(),
-                              [](const Light* l) { return l->type == Light::Type::Directional; });
+    // The shadows belong to the light that lights the scene (the sun, or the moon at night).
+    const Light* lighting = environment.sun.get();
+    auto light = std::find(view.shadowLights.begin(), view.shadowLights.end(), lighting);
+    if (light == view.shadowLights.end())
+        light = std::find_if(view.shadowLights.begin(), view.shadowLights.end(),
+                             [](const Light* l) { return l->type == Light::Type::Directional; });
     if (light == view.shadowLights.end() || view.shadowCasters.empty()) return;
     shadowMap_.Ensure(quality.ShadowMapSize());
     const Object& eye = view.camera->object();
@@ -186,15 +195,30 @@ void GlSceneDrawer::setFrameUniforms(const CameraView& view, const Environment& 
         glUniform3f(lit_.Uniform("uSunColor"), 0, 0, 0);
     }
     setVec3(lit_.Uniform("uAmbient"), environment.ambientColor, environment.ambientIntensity);
-    int points = 0;
-    for (const Light* light : view.lights) {
-        if (light->type == Light::Type::Directional || points == kMaxPointLights) continue;
+    glUniform1f(lit_.Uniform("uExposure"), std::max(environment.exposure, 0.0f));
+    // The shader takes a few local lights: the nearest to the eye (the truck's own lamps) win.
+    localLights_.clear();
+    for (const Light* light : view.lights)
+        if (light->type != Light::Type::Directional) localLights_.push_back(light);
+    auto nearer = [&eye](const Light* a, const Light* b) {
+        return glm::distance(a->Position(), eye) < glm::distance(b->Position(), eye);
+    };
+    std::size_t used = std::min<std::size_t>(localLights_.size(), kMaxPointLights);
+    std::partial_sort(localLights_.begin(), localLights_.begin() + std::ptrdiff_t(used), localLights_.end(),
+                      nearer);
+    for (std::size_t i = 0; i < used; ++i) {
+        const Light* light = localLights_[i];
         glm::vec3 p = light->Position();
-        std::string index = std::to_string(points++);
+        std::string index = std::to_string(i);
         glUniform4f(lit_.Uniform(("uPointPosition[" + index + "]").c_str()), p.x, p.y, p.z, light->range);
         setVec3(lit_.Uniform(("uPointColor[" + index + "]").c_str()), light->color, light->intensity);
+        glm::vec3 d = light->Direction();
+        float cone = light->type == Light::Type::Spot
+                         ? std::cos(glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) / 2))
+                         : -2.0f;
+        glUniform4f(lit_.Uniform(("uPointCone[" + index + "]").c_str()), d.x, d.y, d.z, cone);
     }
-    glUniform1i(lit_.Uniform("uPointCount"), points);
+    glUniform1i(lit_.Uniform("uPointCount"), int(used));
     const auto& fog = environment.fog;
     glUniform1i(lit_.Uniform("uFogMode"), view.camera->fog ? fogModeOf(fog) : 0);
     glUniform3f(lit_.Uniform("uFog"), fog.density, fog.start, fog.end);
@@ -253,6 +277,7 @@ void GlSceneDrawer::drawParticles(const CameraView& view, const DrawItem& item) 
     for (const auto& p : particles) {
         particleData_.insert(particleData_.end(), {p.position.x, p.position.y, p.position.z, p.size});
         particleData_.insert(particleData_.end(), {p.color.r, p.color.g, p.color.b, p.color.a});
+        particleData_.insert(particleData_.end(), {p.velocity.x, p.velocity.y, p.velocity.z, 0.0f});
     }
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleData_.size() * sizeof(float)), particleData_.data(),
@@ -264,6 +289,9 @@ void GlSceneDrawer::drawParticles(const CameraView& view, const DrawItem& item) 
     glm::vec3 up(view.view[0][1], view.view[1][1], view.view[2][1]);
     glUniform3f(particle_.Uniform("uRight"), right.x, right.y, right.z);
     glUniform3f(particle_.Uniform("uUp"), up.x, up.y, up.z);
+    glm::vec3 eye = view.camera->object().Position();
+    glUniform3f(particle_.Uniform("uEye"), eye.x, eye.y, eye.z);
+    glUniform1f(particle_.Uniform("uStretch"), std::max(item.particles->stretch, 0.0f));
     const Material* material = item.material;
     Color tint = material ? material->MainColor() : colors::White;
     glUniform4f(particle_.Uniform("uTint"), tint.r, tint.g, tint.b, tint.a);
@@ -277,6 +305,7 @@ void GlSceneDrawer::drawParticles(const CameraView& view, const DrawItem& item) 
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(particles.size()));
     ++drawCalls_;
     glEnable(GL_CULL_FACE);
+    glFrontFace(frontFace_);
 }
 
 void GlSceneDrawer::makeBatches(std::vector<const DrawItem*>& items, bool byMaterial) {

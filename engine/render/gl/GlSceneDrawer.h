@@ -39,7 +39,7 @@ private:
         std::size_t count;
     };
 
-    void drawShadows(const CameraView& view, const GraphicsQuality& quality);
+    void drawShadows(const CameraView& view, const Environment& environment, const GraphicsQuality& quality);
     void clear(const CameraView& view, const Environment& environment);
     void drawSky(const CameraView& view, const Environment& environment);
     void setFrameUniforms(const CameraView& view, const Environment& environment);
@@ -67,6 +67,8 @@ private:
     std::vector<glm::mat4> matrices_;
     std::vector<Batch> batches_;
     std::vector<float> particleData_;
+    std::vector<const Light*> localLights_;
+    GLenum frontFace_ = GL_CW;
     glm::mat4 shadowMatrix_{1.0f};
     int shadowKernel_ = 0;
     std::size_t drawCalls_ = 0;

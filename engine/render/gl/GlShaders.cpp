@@ -40,9 +40,11 @@ uniform int uLit;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform float uExposure;
 uniform int uPointCount;
-uniform vec4 uPointPosition[4];
+uniform vec4 uPointPosition[4]; // xyz, range
 uniform vec3 uPointColor[4];
+uniform vec4 uPointCone[4];     // spot lights: direction, cos of the half cone; -2 for point lights
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowKernel;
 uniform float uShadowTexel;
@@ -75,6 +77,22 @@ float fogVisible(float d) {
     return 1.0;
 }
 
+// Light adds up past 1 under a high sun: above the knee the colour rolls off smoothly towards
+// white instead of clipping, so pale surfaces keep their shading; below it nothing changes, so the
+// night stays as dark as it is lit.
+vec3 toneMapped(vec3 c) {
+    const float knee = 0.6;
+    vec3 over = max(c - knee, 0.0);
+    return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
+
+float coneOf(int i, vec3 fromLight) {
+    vec4 cone = uPointCone[i];
+    if (cone.w < -1.5) return 1.0;
+    float along = dot(fromLight, cone.xyz);
+    return smoothstep(cone.w, mix(cone.w, 1.0, 0.35), along);
+}
+
 void main() {
     vec4 base = uColor * vColor * texture(uColorMap, vUv);
     vec3 color = base.rgb;
@@ -87,11 +105,16 @@ void main() {
             vec3 to = uPointPosition[i].xyz - vWorld;
             float dist = length(to);
             float fall = clamp(1.0 - dist / max(uPointPosition[i].w, 0.001), 0.0, 1.0);
-            light += uPointColor[i] * max(dot(n, to / max(dist, 0.0001)), 0.0) * fall * fall;
+            vec3 dir = to / max(dist, 0.0001);
+            float lambert = max(dot(n, dir), 0.0);
+            // Head lamps meet the road at a grazing angle; softened, it still shows in their beam.
+            if (uPointCone[i].w > -1.5) lambert = sqrt(lambert);
+            light += uPointColor[i] * lambert * fall * fall * coneOf(i, -dir);
         }
-        color *= light;
+        color = toneMapped((color * light + uEmission * texture(uEmissionMap, vUv).rgb) * uExposure);
+    } else {
+        color += uEmission * texture(uEmissionMap, vUv).rgb;
     }
-    color += uEmission * texture(uEmissionMap, vUv).rgb;
     fragColor = vec4(mix(uFogColor, color, fogVisible(distance(vWorld, uEye))), base.a);
 }
 )";
@@ -141,13 +164,26 @@ const char* const kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCenterSize;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aVelocity;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
+uniform vec3 uEye;
+uniform float uStretch;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec3 p = aCenterSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aCenterSize.w;
+    vec3 centre = aCenterSize.xyz;
+    vec3 along = aVelocity * uStretch;
+    vec3 p;
+    if (dot(along, along) > 1e-6) {
+        // A streak: as long as the particle travels in uStretch seconds, turned to face the eye.
+        vec3 side = cross(along, centre - uEye);
+        side = dot(side, side) > 1e-12 ? normalize(side) : uRight;
+        p = centre + side * aCorner.x * aCenterSize.w + along * aCorner.y;
+    } else {
+        p = centre + (uRight * aCorner.x + uUp * aCorner.y) * aCenterSize.w;
+    }
     vUv = aCorner + 0.5;
     vColor = aColor;
     gl_Position = uViewProjection * vec4(p, 1.0);
@@ -160,11 +196,15 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uTextured;
 uniform vec4 uTint;
+uniform float uStretch;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 c = vColor * uTint;
     if (uTextured == 1) {
         c *= texture(uTexture, vUv);
+    } else if (uStretch > 0.0) {
+        // Streaks fade across and towards both ends.
+        c.a *= (1.0 - abs(vUv.x - 0.5) * 2.0) * (1.0 - pow(abs(vUv.y - 0.5) * 2.0, 2.0));
     } else {
         float r = length(vUv - 0.5) * 2.0;
         c.a *= 1.0 - smoothstep(0.55, 1.0, r);

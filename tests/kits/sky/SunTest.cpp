@@ -70,4 +70,29 @@ TEST_F(SunTest, NightSkyAndAmbientAreDarkerThanDay) {
     EXPECT_LT(brightness(Env().ambientColor), dayAmbient / 4);
 }
 
+TEST_F(SunTest, AtNightTheMoonLightsTheWorldAndOnlyItCastsShadows) {
+    sky.SetDateTime(2021, 1, 12, 0, 0);
+    EXPECT_EQ(Env().sun.get(), sky.Sun());
+    EXPECT_FALSE(sky.Moon()->object().ActiveSelf());
+    EXPECT_TRUE(sky.Sun()->CastsShadows());
+    sky.SetDateTime(2021, 1, 24, 0, 0);
+    EXPECT_EQ(Env().sun.get(), sky.Moon());
+    EXPECT_TRUE(sky.Moon()->object().ActiveSelf());
+    EXPECT_GT(sky.Moon()->intensity, 0.1f);
+    EXPECT_GT(sky.Moon()->Direction().y, -1.0f);
+    EXPECT_LT(sky.Moon()->Direction().y, -0.3f) << "it shines down from well above the horizon";
+    EXPECT_FALSE(sky.Sun()->CastsShadows()) << "a sun under the ground casts nothing";
+    EXPECT_GT(Env().exposure, 1.3f) << "the eye opens up at night";
+}
+
+TEST_F(SunTest, EvenANightStormKeepsAFloorOfLightToDriveBy) {
+    sky.SetDateTime(2021, 1, 24, 0, 0);
+    auto brightness = [](engine::Color c) { return c.r + c.g + c.b; };
+    float clear = brightness(Env().ambientColor) * Env().ambientIntensity;
+    sky.ChangeWeather("Storm");
+    float storm = brightness(Env().ambientColor) * Env().ambientIntensity;
+    EXPECT_LE(storm, clear);
+    EXPECT_GT(storm, 0.2f);
+}
+
 } // namespace
