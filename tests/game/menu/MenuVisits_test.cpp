@@ -178,8 +178,15 @@ TEST_F(MenuVisits, TheStoredLanguageLooksChosenWhetherOrNotTheProfileCanBeEdited
                                                                         {"Urdu", &ui.UrduLangBtn},
                                                                         {"Arabic", &ui.ArabicLangBtn},
                                                                         {"Chinese", &ui.ChineseLangBtn}};
-    for (auto [language, field] : row)
+    for (auto [language, field] : row) {
         *field = pictureButton(*root, language, false);
+        // A framed button's border takes its tint from the button, as the menu's buttons are drawn.
+        engine::Object& border = engine.CreateObject("Border", &(*field)->object());
+        border.AddComponent<engine::Image>().SetTintSource(field->get());
+        auto& hitArea = engine.CreateObject("HitArea", &(*field)->object()).AddComponent<engine::Image>();
+        hitArea.color = engine::colors::Clear;
+        hitArea.SetTintSource(field->get());
+    }
     ui.FillProfile(); // shown, not editable
     for (bool editable : {false, true}) {
         if (editable) ui.OnEditProfileClicked();
@@ -187,8 +194,13 @@ TEST_F(MenuVisits, TheStoredLanguageLooksChosenWhetherOrNotTheProfileCanBeEdited
         for (auto [language, field] : row) {
             engine::Button& button = **field;
             EXPECT_EQ(button.IsInteractable(), editable && std::string(language) != "Urdu") << language;
-            engine::Color look = button.GetComponent<engine::Image>()->DrawColor();
-            EXPECT_EQ(look, std::string(language) == "Urdu" ? button.disabledColor : button.normalColor)
+            engine::Color expected =
+                std::string(language) == "Urdu" ? button.disabledColor : button.normalColor;
+            EXPECT_EQ(button.GetComponent<engine::Image>()->DrawColor(), expected) << language;
+            EXPECT_EQ(button.object().FindChild("Border")->GetComponent<engine::Image>()->DrawColor(),
+                      expected)
+                << language;
+            EXPECT_EQ(button.object().FindChild("HitArea")->GetComponent<engine::Image>()->color.a, 0)
                 << language;
         }
     }
