@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,21 +40,21 @@ void walk(const Object& o, Context ctx, std::vector<Entry>& out) {
     std::optional<UiRect> childClip = ctx.clip;
     for (const auto& c : o.Components()) {
         if (c->IsDestroyed()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+        if (auto* canvas = ComponentCast<Canvas>(c.get())) {
             if (!canvas->Enabled()) return; // a switched-off canvas hides all it holds
             if (!ctx.underCanvas || canvas->overrideSorting) ctx.order = canvas->sortingOrder;
             ctx.underCanvas = true;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->Enabled()) {
+        } else if (auto* group = ComponentCast<CanvasGroup>(c.get()); group && group->Enabled()) {
             blocksHere = blocksHere && group->blocksRaycasts;
             groupsCut = groupsCut || group->ignoreParentGroups;
-        } else if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && mask->Enabled()) {
+        } else if (auto* mask = ComponentCast<RectMask>(c.get()); mask && mask->Enabled()) {
             childClip = Intersect(childClip, mask->ClipRect());
         }
     }
     ctx.blocks = (groupsCut || ctx.blocks) && blocksHere;
     if (ctx.underCanvas)
         for (const auto& c : o.Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroyed() && g->Enabled())
+            if (auto* g = ComponentCast<Graphic>(c.get()); g && !g->IsDestroyed() && g->Enabled())
                 out.push_back({g, ctx.order, ctx.blocks, ctx.clip});
     // A mask that leaves nothing hides all its children, whatever they hold.
     if (empty(childClip)) return;
