@@ -10,7 +10,9 @@ precision physics stays accurate everywhere on it.
 Rules of the layout:
 - the nine countries sit roughly where they lie on a map, each on a flat square of ground;
 - each of the twelve links leaves its country at a gate 1 km from the centre, towards the neighbour,
-  and winds through alternating bends and gentle hills to the neighbour's gate;
+  runs straight and level on the country's ground until it is well clear of it, and only then winds
+  through alternating bends and gentle hills to the other country, where it comes level again before
+  it reaches that country's ground and its gate; so road and ground meet without a step;
 - along each link stand a toll plaza, a police check point, a railway crossing, road works, billboards
   and scenery chunks, at fixed fractions of its length;
 - a link is cut at its middle control point into two pieces, named after the country it starts from
@@ -36,6 +38,9 @@ CRUISE_KMH = 80.0
 LATERAL_ACCEL = 1.5  # m/s^2 that a loaded truck takes comfortably in a bend
 MAX_GRADE = 0.05
 CITY = 1600.0  # side of each country's city area
+# A link stays level with its country's ground until this far past the ground's edge: its surface is
+# ROAD_WIDTH wide and may meet the edge at a slant.
+CLEAR_OF_GROUND = 40.0
 
 # Along each link, as fractions of its length from the first country: the toll plaza and the check
 # point, a railway crossing, road works, billboards and the scenery chunks beside the road.
@@ -130,27 +135,39 @@ def country(name, x, z, y, rng):
     }
 
 
+def leaves_ground(ux, uz):
+    """How far from a country's centre a road heading (ux, uz) crosses the edge of its square."""
+    return (GROUND / 2) / max(abs(ux), abs(uz))
+
+
 def control_points(a, b, rng):
     ax, az, ay = country_box(a)
     bx, bz, by = country_box(b)
     dx, dz = bx - ax, bz - az
     d = math.hypot(dx, dz)
     ux, uz = dx / d, dz / d
-    start = (ax + ux * GATE, ay, az + uz * GATE)
-    end = (bx - ux * GATE, by, bz - uz * GATE)
-    span = d - 2 * GATE
-    count = max(6, int(span // 650))  # interior points; every one of them is a bend
-    points = [start]
+
+    def along(t, y):
+        return (ax + ux * t, y, az + uz * t)
+
+    # A uniform Catmull-Rom segment is level when its two points and both neighbours are. The gate, the
+    # point just clear of the ground and the first bend share the country's height, so the road is
+    # level all the way over the ground and starts to climb only past its edge.
+    clear = leaves_ground(ux, uz) + CLEAR_OF_GROUND
+    start, end = along(clear, ay), along(d - clear, by)
+    span = d - 2 * clear
+    count = max(5, int(span // 600))  # interior points; every one of them is a bend
+    points = [along(GATE, ay), start]
     side = 1 if rng.random() < 0.5 else -1
     for i in range(1, count + 1):
         f = i / (count + 1)
         lateral = side * rng.uniform(140, 220)
         side = -side
         hill = rng.uniform(-18, 18)
-        y = ay + (by - ay) * f + hill
+        y = ay if i == 1 else by if i == count else ay + (by - ay) * f + hill
         points.append((start[0] + (end[0] - start[0]) * f - uz * lateral, y,
                        start[2] + (end[2] - start[2]) * f + ux * lateral))
-    points.append(end)
+    points += [end, along(d - GATE, by)]
     return [tuple(vec(p)) for p in points]
 
 

@@ -22,6 +22,9 @@ constexpr float kStationMargin = 100; // toll plaza and check point keep clear o
 constexpr float kStationSpacing = 200;
 constexpr float kFeatureClearance = 60;
 constexpr std::size_t kMostFeatures = 16;
+// How far the road may lie off its country's ground where it runs over it: a road sunk into the ground
+// is a wall to the truck driving off it, and one above it a step.
+constexpr float kGroundTolerance = 0.05f;
 
 void CheckBox(const ContentEntry& entry, const glm::vec3& p, std::string_view what) {
     if (std::abs(p.x) > kWorldHalfExtent || std::abs(p.z) > kWorldHalfExtent)
@@ -130,6 +133,37 @@ WorldPiece ReadPiece(ContentEntry entry, std::size_t index, const WorldLink& lin
     return piece;
 }
 
+// Over either country's ground every part of the road's width lies at the ground's height; the worst
+// place is named.
+void CheckOnGround(const ContentEntry& entry, const WorldLink& link, const WorldLayout& layout,
+                   const std::vector<glm::vec3>& line) {
+    float half = layout.roadWidth / 2;
+    float along = 0, worst = 0, worstAlong = 0;
+    const WorldCountry* worstCountry = nullptr;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > 0) along += glm::distance(line.at(i - 1), line.at(i));
+        const glm::vec3& back = line.at(i == 0 ? 0 : i - 1);
+        const glm::vec3& ahead = line.at(std::min(i + 1, line.size() - 1));
+        glm::vec3 across(ahead.z - back.z, 0, back.x - ahead.x);
+        float flat = glm::length(across);
+        across = flat > 0 ? across * (half / flat) : glm::vec3(0);
+        const glm::vec3& p = line.at(i);
+        for (const std::string* name : {&link.first, &link.second}) {
+            const WorldCountry& country = *layout.Country(*name);
+            float gap = p.y - country.centre.y;
+            if (std::abs(gap) <= std::abs(worst)) continue;
+            if (Inside(country, p - across) || Inside(country, p) || Inside(country, p + across)) {
+                worst = gap;
+                worstAlong = along;
+                worstCountry = &country;
+            }
+        }
+    }
+    if (std::abs(worst) > kGroundTolerance)
+        entry.Fail(fmt::format("road runs {:.1f} m {} {}'s ground {:.0f} m along", std::abs(worst),
+                               worst < 0 ? "under" : "above", worstCountry->name, worstAlong));
+}
+
 void CheckRoad(const ContentEntry& entry, const WorldLink& link, const WorldLayout& layout, float& length) {
     auto line = geometry::CentreLine(link.points, 0, link.points.size() - 1);
     for (const auto& p : line)
@@ -148,6 +182,10 @@ void CheckRoad(const ContentEntry& entry, const WorldLink& link, const WorldLayo
     if (figures.maxGrade > kMaxGrade)
         entry.Fail(fmt::format("road climbs at {:.1f} %, steeper than {:.0f} %", figures.maxGrade * 100,
                                kMaxGrade * 100));
+    if (figures.minRadius > 0 && figures.minRadius < kMinBendRadius)
+        entry.Fail(fmt::format("road bends at a radius of {:.0f} m, tighter than {:.0f} m", figures.minRadius,
+                               kMinBendRadius));
+    CheckOnGround(entry, link, layout, line);
 }
 
 void ReadStations(ContentEntry& entry, WorldLink& link, float length) {

@@ -1,7 +1,9 @@
 // The world preview built from the shipped layout: every road piece and country is there under its
 // name, the roads are solid where the lanes run, and the free camera sees the whole map from above.
+#include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -89,6 +91,43 @@ TEST_F(WorldPreview, EveryLaneWaypointOnTheOpenRoadStandsOnItsRoad) {
                 }
         }
     EXPECT_GT(checked, 1000);
+}
+
+// Where a lane runs over a country's ground (and just past its edge), the first thing under it is the
+// road at the lane's height, and nothing lies under the road there: road and ground meet level, with
+// no wall of ground across the road and no step down off it.
+TEST_F(WorldPreview, WhereALaneCrossesACountrysGroundRoadAndGroundMeetLevel) {
+    constexpr float kPastTheEdge = 30, kStep = 2, kTolerance = 0.15f;
+    auto overGround = [](const glm::vec3& p) {
+        for (const auto& c : Layout().countries)
+            if (std::abs(p.x - c.centre.x) <= c.width / 2 + kPastTheEdge &&
+                std::abs(p.z - c.centre.z) <= c.depth / 2 + kPastTheEdge)
+                return true;
+        return false;
+    };
+    int checked = 0;
+    for (const auto& link : Layout().links)
+        for (const auto& piece : link.pieces)
+            for (const auto& lane : piece.lanes)
+                for (std::size_t i = 0; i + 1 < lane.points.size(); ++i) {
+                    glm::vec3 a = lane.points.at(i).position, b = lane.points.at(i + 1).position;
+                    int steps = std::max(1, static_cast<int>(glm::distance(a, b) / kStep));
+                    for (int k = 0; k < steps; ++k) {
+                        glm::vec3 p = a + (b - a) * (static_cast<float>(k) + 0.5f) / static_cast<float>(steps);
+                        if (!overGround(p)) continue;
+                        ++checked;
+                        auto top = world.Raycast(p + glm::vec3(0, 50, 0), {0, -1, 0}, 100);
+                        ASSERT_TRUE(top.has_value()) << piece.name << " (" << p.x << ", " << p.z << ")";
+                        ASSERT_NEAR(top->point.y, p.y, kTolerance)
+                            << piece.name << " (" << p.x << ", " << p.z << "): "
+                            << top->collider->object().Name() << " is the first thing under the lane";
+                        auto below = world.Raycast(top->point - glm::vec3(0, kTolerance, 0), {0, -1, 0}, 100);
+                        ASSERT_FALSE(below.has_value())
+                            << piece.name << " (" << p.x << ", " << p.z << "): the road stands "
+                            << top->point.y - below->point.y << " m over " << below->collider->object().Name();
+                    }
+                }
+    EXPECT_GT(checked, 10000);
 }
 
 TEST_F(WorldPreview, CountriesStandOnFlatGroundAtTheirHeight) {

@@ -165,6 +165,22 @@ TEST(WorldValidation, BrokenFilesNameFileEntryAndField) {
              w["links"][0]["points"][3][1] = w["links"][0]["points"][3].at(1).get<double>() + 90;
          },
          "content/world.json: link Pakistan-India: road climbs at"},
+        {"road sunk into the ground",
+         [](nlohmann::json& w) {
+             w["links"][0]["points"][1][1] = w["links"][0]["points"][1].at(1).get<double>() - 3;
+         },
+         "content/world.json: link Pakistan-India: road runs 3.0 m under Pakistan's ground"},
+        {"road standing off the ground",
+         [](nlohmann::json& w) {
+             w["links"][0]["points"][1][1] = w["links"][0]["points"][1].at(1).get<double>() + 2;
+         },
+         "content/world.json: link Pakistan-India: road runs 2.0 m above Pakistan's ground"},
+        {"road turning back on itself",
+         [](nlohmann::json& w) {
+             auto& p = w["links"][0]["points"];
+             p[2] = nlohmann::json::array({p[1][0].get<double>() + 5, p[1][1], p[1][2].get<double>() + 5});
+         },
+         "content/world.json: link Pakistan-India: road bends at a radius of"},
         {"beyond the box", [](nlohmann::json& w) { w["links"][3]["points"][4][0] = 12500; },
          "content/world.json: link India-China: control point 5 (12500,"},
         {"road through a third country",
