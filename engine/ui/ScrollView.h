@@ -1,15 +1,16 @@
 #pragma once
 // A vertical list longer than its frame: the content's children are stacked top down, and the content
 // slides inside the frame (this element) by the scroll wheel over it or by the calls below. Position
-// 1 shows the top of the list, 0 its bottom.
-#include "engine/core/Component.h"
+// 1 shows the top of the list, 0 its bottom. The frame is a mask: entries slid out of it are neither
+// drawn nor hit there.
 #include "engine/core/Ref.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
 class RectTransform;
 
-class ScrollView : public Component {
+class ScrollView : public RectMask {
 public:
     Ref<RectTransform> content;
     float spacing = 10;         // between two entries, canvas units

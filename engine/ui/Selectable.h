@@ -1,6 +1,8 @@
 #pragma once
 // What a player can operate: buttons, sliders and input fields. It can be made non-interactable,
-// and tints its target graphic with the normal or the disabled colour accordingly.
+// and tints its target graphic with the normal or the disabled colour accordingly. Switched off, it
+// takes no input and tints as in its normal state, so the graphic's own colour shows what the game
+// wants to show of it.
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 
@@ -18,7 +20,7 @@ public:
     // Interactable itself, running, and not locked by a canvas group above it.
     bool IsInteractable() const;
     void Describe(nlohmann::json& out) const override;
-    Color CurrentTint() const { return IsInteractable() ? normalColor : disabledColor; }
+    Color CurrentTint() const { return !Enabled() || IsInteractable() ? normalColor : disabledColor; }
 
     // The graphic that shows the tint: the one on this object unless another is set.
     Graphic* TargetGraphic() const;

@@ -3,13 +3,12 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
-#include "engine/image/ImageDecoder.h"
 #include "engine/image/PngCodec.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Image.h"
 #include "game/menu/GalleryPicker.h"
+#include "game/menu/PickedPicture.h"
 #include "game/state/GameController.h"
 
 namespace game {
@@ -18,15 +17,6 @@ namespace {
 
 constexpr const char* kMenuScene = "GamePlay";
 constexpr const char* kCallFrom = "Billboard";
-
-// The picker's largest edge, for the gallery file and for the record's bytes alike.
-engine::image::ImageLimits pictureLimits() {
-    engine::image::ImageLimits limits;
-    limits.maxWidth = limits.maxHeight = CustomBillboardImage::kMaxSize;
-    limits.maxPixels = std::uint64_t(CustomBillboardImage::kMaxSize) * CustomBillboardImage::kMaxSize;
-    limits.maxInputBytes = GalleryPicker::kMaxFileBytes;
-    return limits;
-}
 
 engine::prefs::PrefStore& prefs() {
     return engine::prefs::PrefStore::Shared();
@@ -65,22 +55,14 @@ void CustomBillboardImage::onPicked(const std::string& path) {
 engine::Routine CustomBillboardImage::LoadImageB(std::string path) {
     // The file is read on the frame after the picker answers, as a download would arrive.
     co_await engine::NextFrame{};
-    std::string address = "file://" + path;
-    engine::image::Image picture;
-    try {
-        picture = engine::image::DecodeImageFile(path, pictureLimits());
-    } catch (const std::exception& e) {
-        engine::log::Error("Failed to load texture url:{} ({})", address, e.what());
+    auto picture = LoadPickedPicture(path, kMaxSize);
+    if (!picture) {
         prefs().SetString("IsCustomBillboards", "No");
         co_return;
     }
-    if (picture.width < 1 || picture.height < 1) {
-        prefs().SetString("IsCustomBillboards", "No");
-        co_return;
-    }
-    GameController::Instance().SetCustomeBillboard(engine::image::EncodePng(picture));
-    prefs().SetInt("WBillboard", picture.width);
-    prefs().SetInt("HBillboard", picture.height);
+    GameController::Instance().SetCustomeBillboard(engine::image::EncodePng(*picture));
+    prefs().SetInt("WBillboard", picture->width);
+    prefs().SetInt("HBillboard", picture->height);
     SetImage();
 }
 
@@ -91,7 +73,7 @@ void CustomBillboardImage::SetImage() {
     if (width < 1 || height < 1) return;
     auto bytes = GameController::Instance().GetCustomeBillboard();
     if (!bytes) throw std::runtime_error("the billboard picture has a size but no picture in the record");
-    engine::image::Image picture = engine::image::DecodePng(*bytes, pictureLimits());
+    engine::image::Image picture = engine::image::DecodePng(*bytes, PickedPictureLimits(kMaxSize));
     if (width > picture.width || height > picture.height)
         throw std::runtime_error("the stored billboard size is larger than the stored picture");
     auto texture =

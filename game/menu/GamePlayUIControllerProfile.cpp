@@ -49,6 +49,18 @@ void tint(engine::Selectable* control, bool disabled) {
         g->color = disabled ? control->disabledColor : control->normalColor;
 }
 
+// The same over the button's whole picture: its target and every graphic that takes its tint from it
+// (the slices of a framed button), so a switched-off language button looks as it does unselectable.
+// A see-through graphic (the pointer target under a framed button's picture) stays see-through.
+void tintPicture(engine::Button* button, bool disabled) {
+    if (!button) return;
+    engine::Color color = disabled ? button->disabledColor : button->normalColor;
+    for (engine::Graphic* g : button->object().GetComponentsInChildren<engine::Graphic>(true)) {
+        bool tinted = g == button->TargetGraphic() || g->TintSource() == button;
+        if (tinted && g->color.a > 0) g->color = color;
+    }
+}
+
 } // namespace
 
 void GamePlayUIController::FillProfile() {
@@ -285,7 +297,7 @@ void GamePlayUIController::ProfileState(std::string state) {
     tint(PlayerNameInputField.get(), !editable);
     tint(PlayerCompanyNameInputField.get(), !editable);
     for (engine::Button* language : languages)
-        tint(language, !editable && language && !language->Interactable());
+        tintPicture(language, !editable && language && !language->Interactable());
 }
 
 } // namespace game

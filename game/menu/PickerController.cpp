@@ -1,29 +1,17 @@
 #include "game/menu/PickerController.h"
 
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
-#include "engine/image/ImageDecoder.h"
 #include "engine/image/PngCodec.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/menu/GalleryPicker.h"
 #include "game/menu/GamePlayUIController.h"
+#include "game/menu/PickedPicture.h"
 #include "game/state/GameController.h"
 
 namespace game {
-
-namespace {
-
-// What the profile accepts from the gallery file and from the record: the picker's size and no more.
-engine::image::ImageLimits pictureLimits() {
-    engine::image::ImageLimits limits;
-    limits.maxWidth = limits.maxHeight = PickerController::kMaxSize;
-    limits.maxPixels = std::uint64_t(PickerController::kMaxSize) * PickerController::kMaxSize;
-    limits.maxInputBytes = GalleryPicker::kMaxFileBytes;
-    return limits;
-}
-
-} // namespace
 
 std::filesystem::path PickerController::OutputPath() const {
     return engine::files::DataDirectory::Shared().Ensure() / kOutputFile;
@@ -46,19 +34,12 @@ void PickerController::onPicked(const std::string& path) {
 engine::Routine PickerController::LoadImageCo(std::string path) {
     // The picture is read on the frame after the picker answers, as a download would arrive.
     co_await engine::NextFrame{};
-    std::string address = "file://" + path;
-    engine::image::Image picture;
-    try {
-        picture = engine::image::DecodeImageFile(path, pictureLimits());
-    } catch (const std::exception& e) {
-        engine::log::Error("Failed to load texture url:{} ({})", address, e.what());
-        co_return;
-    }
-    if (picture.width < 1 || picture.height < 1) co_return;
-    GameController::Instance().SetCustome(engine::image::EncodePng(picture));
+    auto picture = LoadPickedPicture(path, kMaxSize);
+    if (!picture) co_return;
+    GameController::Instance().SetCustome(engine::image::EncodePng(*picture));
     auto& prefs = engine::prefs::PrefStore::Shared();
-    prefs.SetInt("W", picture.width);
-    prefs.SetInt("H", picture.height);
+    prefs.SetInt("W", picture->width);
+    prefs.SetInt("H", picture->height);
     CustomeImage(path);
 }
 
@@ -67,7 +48,7 @@ void PickerController::CustomeImage(std::string /*path*/) {
     int width = prefs.GetInt("W"), height = prefs.GetInt("H");
     auto bytes = GameController::Instance().GetCustome();
     if (!bytes || width < 1 || height < 1) return;
-    engine::image::Image picture = engine::image::DecodePng(*bytes, pictureLimits());
+    engine::image::Image picture = engine::image::DecodePng(*bytes, PickedPictureLimits(kMaxSize));
     if (picture.width != width || picture.height != height)
         throw std::runtime_error("the stored gallery picture does not have the stored size");
     auto texture = engine::Texture::Make("GalleryPicture", width, height, std::move(picture.pixels));

@@ -176,7 +176,7 @@ void jobButton(UI& ui, engine::Object& holder, game::CountryJobsHandler& handler
 void jobList(MenuBuild& b, engine::Object& panel, std::string_view country, engine::Button& play) {
     UI& ui = b.ui;
     engine::Object& list =
-        Group(panel, fmt::format("{}JobsDetails", country), {kTopLeft, {640, 2000}, {380, -1180}}, false);
+        Group(panel, fmt::format("{}JobsDetails", country), {kTopLeft, {640, 870}, {380, -615}}, false);
     auto& scroll = list.AddComponent<engine::ScrollView>();
     engine::Object& holder = Group(list, "JobsButtonsHolder", {kTop, {640, 0}, {0, 0}});
     scroll.content = holder.GetComponent<engine::RectTransform>();
@@ -218,7 +218,7 @@ void BuildJobLists(MenuBuild& b) {
     play.object().SetActive(false);
     for (std::string_view country : kMenuOrder)
         jobList(b, panel, country, play);
-    // The list runs on below the screen; the header covers the jobs scrolled up past its top.
+    // The lists clip their jobs to their frames, which begin below the header.
     engine::Object& header =
         Picture(panel, "Header", {kTop, {1884, 150}, {0, -93}}, {0.1f, 0.12f, 0.16f, 1}).object();
     Label(header, "Title", "CHOOSE A JOB", {kCenter, {1000, 90}, {0, 0}}, 52);

@@ -54,8 +54,10 @@ GlUiPainter::GlUiPainter(gl::GlTextureCache& textures) : textures_(textures) {}
 
 void GlUiPainter::Draw(const Engine& engine, GLuint framebuffer, int width, int height) {
     batch_.Begin(framebuffer, width, height);
-    for (Graphic* graphic : DrawOrder(engine))
-        drawGraphic(*graphic);
+    for (const UiDrawItem& item : DrawList(engine)) {
+        batch_.SetClip(item.clip);
+        drawGraphic(*item.graphic);
+    }
     batch_.End();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the interface over the frame: every shown graphic back to front (canvases in sorting order),
 // pictures with their tint, sprite and fill, labels from glyph atlases with their rich-text colours,
-// and the shadows and outlines of the graphics drawn behind them. The input field being typed into
-// gets a caret.
+// and the shadows and outlines of the graphics drawn behind them, each cut to what the masks above
+// it leave. The input field being typed into gets a caret.
 #include <cstddef>
 #include <memory>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "engine/ui/gl/UiQuadBatch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/gl/GlShaders.h"
@@ -42,12 +44,35 @@ void UiQuadBatch::Begin(GLuint framebuffer, int width, int height) {
     glBindVertexArray(array_.get());
     texture_ = 0;
     vertices_.clear();
+    width_ = width;
+    height_ = height;
+    clip_.reset();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void UiQuadBatch::SetTexture(GLuint texture) {
     if (texture == texture_) return;
     flush();
     texture_ = texture;
+}
+
+void UiQuadBatch::SetClip(const std::optional<UiRect>& clip) {
+    if (clip == clip_) return;
+    flush();
+    clip_ = clip;
+}
+
+// Whole pixels whose centres lie inside the clip, so two masks that meet at an edge share no pixel.
+void UiQuadBatch::applyClip() {
+    if (!clip_) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    auto pixel = [](float v, int limit) { return std::clamp(int(std::lround(v)), 0, limit); };
+    int x0 = pixel(clip_->min.x, width_), y0 = pixel(clip_->min.y, height_);
+    int x1 = pixel(clip_->max.x, width_), y1 = pixel(clip_->max.y, height_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void UiQuadBatch::Quad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d) {
@@ -60,6 +85,7 @@ void UiQuadBatch::Triangle(const UiVertex& a, const UiVertex& b, const UiVertex&
 
 void UiQuadBatch::End() {
     flush();
+    glDisable(GL_SCISSOR_TEST);
     glBindSampler(0, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
@@ -67,6 +93,7 @@ void UiQuadBatch::End() {
 
 void UiQuadBatch::flush() {
     if (vertices_.empty()) return;
+    applyClip();
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),

@@ -67,6 +67,10 @@ TEST_F(Buttons, DisabledTintShowsOnTheTargetGraphic) {
     EXPECT_EQ(image->DrawColor(), (engine::Color{1, 0, 0, 1}));
     b.SetInteractable(false);
     EXPECT_EQ(image->DrawColor(), (engine::Color{0.5f, 0, 0, 0.5f}));
+    // Switched off, the button takes no clicks but leaves the picture's own colour to show.
+    b.SetEnabled(false);
+    EXPECT_EQ(image->DrawColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_FALSE(b.Click());
 }
 
 TEST_F(Buttons, FindButtonTakesTheFirstOperableMatch) {

@@ -15,6 +15,7 @@
 #include "game/menu/PickerController.h"
 #include "game/services/AudioController.h"
 #include "tests/game/state/GameControllerFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -149,6 +150,60 @@ TEST_F(MenuVisits, AGalleryPictureIsRebuiltFromTheRecordOnTheNextVisit) {
     EXPECT_EQ(rebuilt->texture->height, 2);
     EXPECT_EQ(rebuilt->texture->rgba, chosen.pixels);
     EXPECT_EQ(next.PlayerLogoMain->sprite.get(), rebuilt); // the main screen shows it too
+}
+
+TEST_F(MenuVisits, AGalleryPictureThatCannotBeLoadedIsOnlyLogged) {
+    GamePlayUIController& ui = Visit();
+    std::int32_t pending = ui.PlayerCurrentImageNumberTemp;
+    const engine::Sprite* shown = panelPicture(ui);
+    std::ofstream(dir.path() / "notes.png") << "not a picture";
+    for (auto file : {dir.path() / "gone.png", dir.path() / "notes.png"}) {
+        SCOPED_TRACE(file.filename().string());
+        test::LogCapture log;
+        picker->StartRoutine(picker->LoadImageCo(file.string()));
+        Run(0.1);
+        EXPECT_TRUE(log.Contains("Failed to load texture url:file://" + file.string()));
+        EXPECT_EQ(ui.PlayerCurrentImageNumberTemp, pending);
+        EXPECT_EQ(panelPicture(ui), shown);
+        EXPECT_FALSE(Prefs().HasKey("W"));
+        EXPECT_FALSE(GameController::Instance().GetCustome());
+    }
+}
+
+TEST_F(MenuVisits, TheStoredLanguageLooksChosenWhetherOrNotTheProfileCanBeEdited) {
+    GameController::Instance().SetPlayerProfile("Ravi", "Male", "Haulage", "Urdu", 1, 1, 1);
+    GamePlayUIController& ui = Visit();
+    const std::pair<const char*, engine::Ref<engine::Button>*> row[] = {{"English", &ui.EngLangBtn},
+                                                                        {"Hindi", &ui.HindiLangBtn},
+                                                                        {"Urdu", &ui.UrduLangBtn},
+                                                                        {"Arabic", &ui.ArabicLangBtn},
+                                                                        {"Chinese", &ui.ChineseLangBtn}};
+    for (auto [language, field] : row) {
+        *field = pictureButton(*root, language, false);
+        // A framed button's border takes its tint from the button, as the menu's buttons are drawn.
+        engine::Object& border = engine.CreateObject("Border", &(*field)->object());
+        border.AddComponent<engine::Image>().SetTintSource(field->get());
+        auto& hitArea = engine.CreateObject("HitArea", &(*field)->object()).AddComponent<engine::Image>();
+        hitArea.color = engine::colors::Clear;
+        hitArea.SetTintSource(field->get());
+    }
+    ui.FillProfile(); // shown, not editable
+    for (bool editable : {false, true}) {
+        if (editable) ui.OnEditProfileClicked();
+        SCOPED_TRACE(editable ? "editable" : "shown only");
+        for (auto [language, field] : row) {
+            engine::Button& button = **field;
+            EXPECT_EQ(button.IsInteractable(), editable && std::string(language) != "Urdu") << language;
+            engine::Color expected =
+                std::string(language) == "Urdu" ? button.disabledColor : button.normalColor;
+            EXPECT_EQ(button.GetComponent<engine::Image>()->DrawColor(), expected) << language;
+            EXPECT_EQ(button.object().FindChild("Border")->GetComponent<engine::Image>()->DrawColor(),
+                      expected)
+                << language;
+            EXPECT_EQ(button.object().FindChild("HitArea")->GetComponent<engine::Image>()->color.a, 0)
+                << language;
+        }
+    }
 }
 
 } // namespace
