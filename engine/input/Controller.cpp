@@ -9,7 +9,7 @@ namespace engine {
 
 Controller::Controller(std::string name, const Clock& clock, int axisCount, int buttonCount)
     : name_(std::move(name)), clock_(clock), axes_(std::size_t(std::max(0, axisCount)), 0.0f),
-      buttons_(std::size_t(std::max(0, buttonCount))) {}
+      rests_(axes_.size(), 0.0f), buttons_(std::size_t(std::max(0, buttonCount))) {}
 
 std::uint64_t Controller::nextFrame() const {
     return clock_.FrameCount() + 1;
@@ -28,13 +28,19 @@ void Controller::SetAxis(int axis, float value) {
     axes_.at(index(axis)) = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
 }
 
+void Controller::SetAxisRest(int axis, float value) {
+    float rest = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    rests_.at(index(axis)) = rest;
+    axes_.at(index(axis)) = rest;
+}
+
 void Controller::SetButton(int button, bool down) {
     buttons_.Set(index(button), down, nextFrame());
 }
 
 float Controller::Axis(int axis) const {
-    float value = axes_.at(index(axis));
-    return connected_ ? value : 0.0f;
+    std::size_t i = index(axis);
+    return connected_ ? axes_.at(i) : rests_.at(i);
 }
 
 bool Controller::ButtonPressed(int button) const {
@@ -46,7 +52,7 @@ bool Controller::ButtonReleased(int button) const {
 }
 
 void Controller::ReleaseAll() {
-    std::fill(axes_.begin(), axes_.end(), 0.0f);
+    axes_ = rests_;
     buttons_.ReleaseAll(nextFrame());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A game controller or steering wheel as the platform reports it: connected or not, axes in -1..1
-// (pedals and triggers 0..1) and buttons with per-frame edges. A disconnected controller reads as
-// centred with nothing held.
+// (a gamepad's triggers 0..1, a wheel's pedals raw, with the value each rests at) and buttons with
+// per-frame edges. A disconnected controller reads its axes at rest with nothing held.
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -32,7 +32,10 @@ enum class GamepadButton {
     Count
 };
 enum class WheelAxis { Steering, Throttle, Brake, Clutch, Count };
-inline constexpr int kWheelButtonCount = 24;
+// A wheel's own buttons come first; its hat (the D-pad most wheels have) follows as four buttons.
+inline constexpr int kWheelOwnButtons = 24;
+enum class WheelHat { Up = kWheelOwnButtons, Down, Left, Right };
+inline constexpr int kWheelButtonCount = kWheelOwnButtons + 4;
 
 class Controller {
 public:
@@ -45,10 +48,13 @@ public:
 
     // --- fed by the platform; out-of-range indexes throw std::out_of_range
     void SetAxis(int axis, float value);
+    // Where an axis sits untouched (a pedal often rests at +1); the axis moves there too.
+    void SetAxisRest(int axis, float value);
     void SetButton(int button, bool down);
 
     // --- read by the game
     float Axis(int axis) const;
+    float AxisRest(int axis) const { return rests_.at(index(axis)); }
     bool ButtonHeld(int button) const { return buttons_.Held(index(button)); }
     bool ButtonPressed(int button) const;
     bool ButtonReleased(int button) const;
@@ -75,6 +81,7 @@ public:
     requires std::is_enum_v<E>
     bool ButtonReleased(E button) const { return ButtonReleased(int(button)); }
 
+    // Axes back to rest, buttons up.
     void ReleaseAll();
 
 private:
@@ -86,6 +93,7 @@ private:
     const Clock& clock_;
     bool connected_ = false;
     std::vector<float> axes_;
+    std::vector<float> rests_;
     ButtonStates buttons_;
 };
 

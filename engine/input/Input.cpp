@@ -171,8 +171,24 @@ bool Input::PointerReleased() const {
 
 void Input::defineDefaultAxes() {
     using P = AxisDefinition::PointerSource;
-    DefineAxis({"Horizontal", {Key::RightArrow, Key::D}, {Key::LeftArrow, Key::A}, GamepadAxis::LeftX});
-    DefineAxis({"Vertical", {Key::UpArrow, Key::W}, {Key::DownArrow, Key::S}, GamepadAxis::LeftY});
+    using D = AxisDefinition::DriveSource;
+    // The controller and wheel come in through the drive mapping, with its dead zones and pedals.
+    DefineAxis({"Horizontal",
+                {Key::RightArrow, Key::D},
+                {Key::LeftArrow, Key::A},
+                std::nullopt,
+                P::None,
+                0.1f,
+                true,
+                D::Steer});
+    DefineAxis({"Vertical",
+                {Key::UpArrow, Key::W},
+                {Key::DownArrow, Key::S},
+                std::nullopt,
+                P::None,
+                0.1f,
+                true,
+                D::GasMinusBrake});
     DefineAxis({"Mouse X", {}, {}, std::nullopt, P::MotionX, 0.1f, false});
     DefineAxis({"Mouse Y", {}, {}, std::nullopt, P::MotionY, 0.1f, false});
     DefineAxis({"Mouse ScrollWheel", {}, {}, std::nullopt, P::Scroll, 0.1f, false});
@@ -218,10 +234,18 @@ float Input::Axis(std::string_view name) const {
     const AxisDefinition& d = it->second.definition;
     float value = it->second.value + keyPart(d) + pointerPart(d);
     if (d.gamepadAxis) value += gamepad_.Axis(*d.gamepadAxis);
+    if (d.drive != AxisDefinition::DriveSource::None) {
+        DriveAxes drive = Drive();
+        value += d.drive == AxisDefinition::DriveSource::Steer ? drive.steer : drive.gas - drive.brake;
+    }
     return d.bounded ? std::clamp(value, -1.0f, 1.0f) : value;
 }
 
 // --- devices
+
+DriveAxes Input::Drive() const {
+    return MapDrive(gamepad_, wheel_, deadZones_);
+}
 
 void Input::SetTilt(float x, float y) {
     tilt_ = {sanitised(x), sanitised(y)};

@@ -19,6 +19,7 @@
 #include "engine/input/AxisDefinition.h"
 #include "engine/input/ButtonStates.h"
 #include "engine/input/Controller.h"
+#include "engine/input/DriveMapping.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerState.h"
 
@@ -75,6 +76,9 @@ public:
     const Controller& Gamepad() const { return gamepad_; }
     Controller& Wheel() { return wheel_; }
     const Controller& Wheel() const { return wheel_; }
+    // Steering, gas and brake from the controller and wheel (also part of "Horizontal" and "Vertical").
+    DriveAxes Drive() const;
+    DeadZones& ControllerDeadZones() { return deadZones_; }
     // Device tilt for tilt steering: -1 (left) … 1 (right); y is forward (-1) and back (1).
     void SetTilt(float x, float y = 0);
     float TiltX() const { return tilt_.x; }
@@ -116,6 +120,7 @@ private:
     mutable std::set<std::string, std::less<>> unknownAxesLogged_;
     Controller gamepad_;
     Controller wheel_;
+    DeadZones deadZones_;
     glm::vec2 tilt_{0.0f};
 };
 

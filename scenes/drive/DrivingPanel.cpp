@@ -7,6 +7,7 @@
 #include "engine/ui/KeyShortcuts.h"
 #include "engine/ui/Shadow.h"
 #include "game/drive/DrivingControlsLayout.h"
+#include "game/drive/ControllerShortcuts.h"
 #include "game/drive/DrivingKeys.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/Shake.h"
@@ -288,6 +289,7 @@ Object& BuildDrivingPanel(engine::Engine& engine, PlayController& controller) {
     pausePanel(canvas, controller);
     loadingPanel(canvas, controller);
     canvas.AddComponent<engine::KeyShortcuts>().shortcuts = game::DrivingKeys();
+    canvas.AddComponent<game::ControllerShortcuts>().buttons = game::DrivingControllerKeys();
     controller.MusicAMG = engine::AudioMixer::Shared().Music();
     return canvas;
 }

@@ -51,30 +51,58 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         router_.TextEntry().Type(event.text.text);
         break;
     case SDL_MOUSEMOTION: {
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break; // the finger itself is handled below
         glm::vec2 p = window_.ToScreen(event.motion.x, event.motion.y);
         input_.PointerMove(0, p);
-        router_.Move(p);
+        router_.Move(0, p);
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (event.button.button != SDL_BUTTON_LEFT) break;
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
         glm::vec2 p = window_.ToScreen(event.button.x, event.button.y);
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
+        if (mouseHeld_) {
             input_.PointerDown(0, p);
-            router_.Down(p);
+            router_.Down(0, p);
         } else {
             input_.PointerUp(0, p);
-            router_.Up(p);
+            router_.Up(0, p);
         }
         break;
     }
     case SDL_MOUSEWHEEL:
-        input_.AddScroll(event.wheel.preciseY);
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) input_.AddScroll(event.wheel.preciseY);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        finger(event);
         break;
     default:
         controllers_.Handle(event);
         break;
+    }
+}
+
+void SdlEventPump::finger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& f = event.tfinger;
+    TouchIds::Finger which{std::int64_t(f.touchId), std::int64_t(f.fingerId)};
+    // Finger positions are shares of the window, from its top-left corner.
+    glm::vec2 size(window_.DrawableSize());
+    glm::vec2 p{f.x * size.x, (1.0f - f.y) * size.y};
+    if (event.type == SDL_FINGERDOWN) {
+        int id = touches_.Down(which, mouseHeld_);
+        input_.PointerDown(id, p);
+        router_.Down(id, p);
+    } else if (event.type == SDL_FINGERMOTION) {
+        if (auto id = touches_.Find(which)) {
+            input_.PointerMove(*id, p);
+            router_.Move(*id, p);
+        }
+    } else if (auto id = touches_.Up(which)) {
+        input_.PointerUp(*id, p);
+        router_.Up(*id, p);
     }
 }
 
@@ -89,6 +117,9 @@ void SdlEventPump::windowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         focused_ = false;
         input_.ReleaseAll();
+        router_.ReleaseAll();
+        touches_.Clear();
+        mouseHeld_ = false;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = true;

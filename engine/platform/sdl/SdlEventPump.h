@@ -1,8 +1,11 @@
 #pragma once
 // Turns the window's events into the game's input each frame: keys (not while an input field has the
-// keyboard), the mouse as pointer 0 with its wheel, clicks and drags on the interface, typed text,
-// controllers and wheels, resizes (the screen size of the renderer and the interface follow), F11
-// for full screen, closing, and focus: losing it lets go of everything held.
+// keyboard), the mouse as pointer 0 with its wheel, each finger on a touch screen as a pointer of its
+// own (SDL's mouse made from touches is ignored, so a tap counts once), presses and drags on the
+// interface, typed text, controllers, wheels and accelerometers, resizes (the screen size of the
+// renderer and the interface follow), F11 for full screen, closing, and focus: losing it lets go of
+// everything held.
+#include "engine/input/TouchIds.h"
 #include "engine/platform/sdl/SdlControllers.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/UiPointerRouter.h"
@@ -38,6 +41,7 @@ public:
 private:
     void key(const SDL_Event& event);
     void windowEvent(const SDL_Event& event);
+    void finger(const SDL_Event& event);
     void syncTextInput();
 
     SdlWindow& window_;
@@ -47,6 +51,8 @@ private:
     SdlControllers controllers_;
     UiPointerRouter router_;
     bool closed_ = false;
+    TouchIds touches_;
+    bool mouseHeld_ = false;
     bool focused_ = true;
     bool textInputOn_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/UiPointerRouter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
@@ -18,29 +19,47 @@ Slider* sliderAt(Object* object) {
 
 } // namespace
 
-void UiPointerRouter::Down(glm::vec2 screen) {
+UiPointerRouter::Held& UiPointerRouter::held(int pointer) {
+    return pointers_.try_emplace(pointer, engine_).first->second;
+}
+
+void UiPointerRouter::Down(int pointer, glm::vec2 screen) {
     Graphic* hit = RaycastAt(engine_, screen);
     Object* object = hit ? &hit->object() : nullptr;
     InputField* field = InputFieldAt(object);
     text_.Focus(field && field->IsInteractable() ? field : nullptr);
     Slider* slider = sliderAt(object);
-    dragged_ = slider && slider->IsInteractable() ? slider : nullptr;
-    drag(screen);
-    pointer_.Down(screen);
+    Held& h = held(pointer);
+    h.dragged = slider && slider->IsInteractable() ? slider : nullptr;
+    drag(h.dragged.get(), screen);
+    h.pointer.Down(screen);
 }
 
-void UiPointerRouter::Move(glm::vec2 screen) {
-    drag(screen);
+void UiPointerRouter::Move(int pointer, glm::vec2 screen) {
+    auto it = pointers_.find(pointer);
+    if (it != pointers_.end()) drag(it->second.dragged.get(), screen);
 }
 
-void UiPointerRouter::Up(glm::vec2 screen) {
-    drag(screen);
-    dragged_ = nullptr;
-    pointer_.Up(screen);
+void UiPointerRouter::Up(int pointer, glm::vec2 screen) {
+    auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) return;
+    drag(it->second.dragged.get(), screen);
+    // The release may run game code that loads a scene or presses again; the entry goes first.
+    UiPointer released = it->second.pointer;
+    pointers_.erase(it);
+    released.Up(screen);
 }
 
-void UiPointerRouter::drag(glm::vec2 screen) {
-    Slider* slider = dragged_.get();
+void UiPointerRouter::ReleaseAll() {
+    std::map<int, Held> all;
+    all.swap(pointers_);
+    // Released far off the screen, a press ends without a click.
+    constexpr float kAway = -std::numeric_limits<float>::max() / 4;
+    for (auto& [id, h] : all)
+        h.pointer.Up({kAway, kAway});
+}
+
+void UiPointerRouter::drag(Slider* slider, glm::vec2 screen) {
     if (!slider) return;
     const RectTransform* rect = slider->GetComponent<RectTransform>();
     if (!rect) return;

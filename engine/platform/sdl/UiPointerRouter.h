@@ -1,7 +1,10 @@
 #pragma once
-// The mouse over the interface: presses and releases go to the buttons (a click runs the bindings),
-// a press on a slider grabs it and dragging moves its value along its length, and a press decides
-// which input field has the keyboard. Positions are screen pixels, origin bottom-left.
+// The mouse and the fingers over the interface, each pointer on its own: presses and releases go to
+// the buttons (a click runs the bindings), a press on a slider grabs it and dragging moves its value
+// along its length, and a press decides which input field has the keyboard. Two fingers hold two
+// buttons at once (a pedal and a steering arrow). Positions are screen pixels, origin bottom-left.
+#include <map>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Ref.h"
@@ -13,19 +16,26 @@ namespace engine::platform {
 
 class UiPointerRouter {
 public:
-    explicit UiPointerRouter(Engine& engine) : engine_(engine), pointer_(engine) {}
+    explicit UiPointerRouter(Engine& engine) : engine_(engine) {}
 
-    void Down(glm::vec2 screen);
-    void Move(glm::vec2 screen);
-    void Up(glm::vec2 screen);
+    void Down(int pointer, glm::vec2 screen);
+    void Move(int pointer, glm::vec2 screen);
+    void Up(int pointer, glm::vec2 screen);
+    // Lets go of every held button and slider without clicking (focus lost).
+    void ReleaseAll();
     UiTextEntry& TextEntry() { return text_; }
 
 private:
-    void drag(glm::vec2 screen);
+    struct Held {
+        explicit Held(Engine& engine) : pointer(engine) {}
+        UiPointer pointer;
+        Ref<Slider> dragged;
+    };
+    Held& held(int pointer);
+    static void drag(Slider* slider, glm::vec2 screen);
 
     Engine& engine_;
-    UiPointer pointer_;
-    Ref<Slider> dragged_;
+    std::map<int, Held> pointers_;
     UiTextEntry text_;
 };
 

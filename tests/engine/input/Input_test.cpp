@@ -121,7 +121,7 @@ class Axes : public InputTest, public ::testing::WithParamInterface<AxisCase> {}
 TEST_P(Axes, CombineTheirSources) {
     GetParam().feed(input);
     Frame();
-    EXPECT_FLOAT_EQ(input.Axis(GetParam().axis), GetParam().expected);
+    EXPECT_NEAR(input.Axis(GetParam().axis), GetParam().expected, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"GamepadStick",
                  [](auto& i) {
                      i.Gamepad().SetConnected(true);
-                     i.Gamepad().SetAxis(GamepadAxis::LeftY, -0.5f);
+                     i.Gamepad().SetAxis(GamepadAxis::LeftY, -0.575f); // past the stick's dead zone
                  },
                  "Vertical", -0.5f},
         AxisCase{"KeyAndStickAreClamped",
@@ -208,7 +208,7 @@ TEST_F(InputTest, SteeringWheelAxesAndButtons) {
     Frame();
     EXPECT_FALSE(wheel.ButtonPressed(4));
     EXPECT_TRUE(wheel.ButtonHeld(4));
-    wheel.SetConnected(false); // unplugged mid-drive: centred, nothing held
+    wheel.SetConnected(false); // unplugged mid-drive: at rest, nothing held
     Frame();
     EXPECT_FLOAT_EQ(wheel.Axis(WheelAxis::Steering), 0);
     EXPECT_FALSE(wheel.ButtonHeld(4));
