@@ -82,6 +82,11 @@ void Runtime::setUp() {
         options_.job = PickDemoJob(options_.job, dataDir, game::GameContent());
         frameSeconds_ = kDemoFrameSeconds;
     }
+    if (!options_.job.empty() && options_.scene == "WorldPreview") {
+        WriteJobHandOff(options_.job, game::GameContent()); // the preview shows that job's world
+        engine_.LoadSceneNow(options_.scene);
+        return;
+    }
     if (!options_.job.empty()) {
         startJob();
         return;

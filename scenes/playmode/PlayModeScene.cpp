@@ -24,6 +24,8 @@
 #include "scenes/drive/JobPanels.h"
 #include "scenes/layout/Layout.h"
 #include "scenes/menu/DirectStartServices.h"
+#include "scenes/playmode/DriveStartVoice.h"
+#include "scenes/playmode/DriveTimeAndWeather.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/world/Minimap.h"
@@ -88,6 +90,8 @@ void BuildPlayMode(engine::Engine& engine) {
     controller.BuildsJob = true;
     engine::Object& canvas = BuildDrivingPanel(engine, controller);
     BuildJobPanels(canvas, controller);
+    playmode::PlaceTimeAndWeather(engine, controller);
+    playmode::PlaceJobAnnouncement(engine);
     controller.PlayPanel->SetActive(false);
     controller._GamePlayTrucksAndTrailerHandler = engine.CreateObject("GamePlayTrucksAndTrailerHandler")
                                                       .AddComponent<game::GamePlayTrucksAndTrailerHandler>();

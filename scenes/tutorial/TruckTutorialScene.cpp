@@ -4,12 +4,15 @@
 #include "engine/audio/ClipBank.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/drive/PlayController.h"
 #include "game/drive/TruckInterior.h"
 #include "game/tutorial/TruckTutorial.h"
 #include "game/tutorial/TruckTutorialWalkThrough.h"
+#include "game/world/DaySeasonWeatherSystem.h"
+#include "kits/sky/Sky.h"
 #include "kits/vehicle/ChaseCamera.h"
 #include "kits/vehicle/PlayerVehicles.h"
 #include "kits/vehicle/SkidMarks.h"
@@ -21,6 +24,7 @@
 #include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/tutorial/TutorialInstructions.h"
 #include "scenes/tutorial/TutorialPanelWiring.h"
+#include "scenes/weather/TimeAndWeatherPanel.h"
 
 namespace scenes {
 
@@ -50,10 +54,22 @@ kits::vehicle::VehicleController& parkedTruck(engine::Engine& e) {
     return vehicle;
 }
 
+// The sky of the player's stored time of day and weather, held still, for the weather report to read.
+void stillSky(engine::Engine& e) {
+    auto& sky = e.CreateObject("Sky").AddComponent<kits::sky::Sky>();
+    sky.SetTimeProgress(kits::sky::TimeProgress::None);
+    sky.SetAutomaticSeasons(false);
+    sky.SetAutomaticWeather(false);
+    auto& prefs = engine::prefs::PrefStore::Shared();
+    game::DaySeasonWeatherSystem::SetSkyTimeOfDay(sky, prefs.GetString("TimeOfDay", "Noon"));
+    game::DaySeasonWeatherSystem::SetSkyWeather(sky, prefs.GetString("Weather", "Clear"));
+}
+
 void rig(engine::Engine& e, kits::vehicle::VehicleController& vehicle) {
     Object& sun = e.CreateObject("Sun");
     sun.SetEuler({50, -30, 0});
     sun.AddComponent<engine::Light>();
+    stillSky(e);
     Object& chase = e.CreateObject("ChaseCamera");
     auto& camera = chase.AddComponent<kits::vehicle::ChaseCamera>();
     e.CreateObject("Camera", &chase).AddComponent<engine::Camera>();
@@ -83,19 +99,9 @@ void seatBelt(Object& play, TruckTutorial& t) {
     t.SeatBeltFastened = engine::ClipBank::Shared().Get("SeatBeltFastened");
 }
 
-// The driving panel leaves the weather report to the driving scene; the tutorial shows its own.
+// The tutorial shows what WEATHER opens: the report of the sky, without the choices of the driving scene.
 void weatherPopUp(Object& play, TruckTutorial& t) {
-    // Below the instruction panels, so the weather panel's own instruction leaves it in view.
-    Object& popUp = Card(play, "WeatherPopUp", {kCenter, {600, 220}, {0, -300}});
-    Label(popUp, "WeatherTitle", "WEATHER", {kTop, {560, 50}, {0, -40}}, 36);
-    Label(popUp, "WeatherText", "Clear skies and dry roads ahead.", {kCenter, {560, 50}, {0, 5}}, 28);
-    engine::Button& close = Button(popUp, "WeatherCloseBtn", "OK", {kBottom, {180, 60}, {0, 45}});
-    engine::Ref<Object> ref(popUp);
-    close.AddBinding("WeatherPopUp", "Close", "", [ref] {
-        if (ref) ref->SetActive(false);
-    });
-    popUp.SetActive(false);
-    t.WeatherPopUp = popUp;
+    t.WeatherPopUp = weather::BuildTimeAndWeatherPanel(play, nullptr);
 }
 
 void finishAndLoading(TruckTutorial& t) {

@@ -7,6 +7,7 @@
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/CountryLook.h"
 #include "scenes/world/KeepClear.h"
+#include "scenes/world/WorldLife.h"
 #include "scenes/world/WorldShared.h"
 
 namespace scenes::world {
@@ -349,6 +350,7 @@ void RegisterCountrySceneryTemplates(engine::Engine& engine, const std::shared_p
                 SceneryMesh::Show(e.CreateObject("Town", &root), world->Scenery(c.name + "Country", [&] {
                     return buildCountry(*world, c, styleOf(c.name));
                 }));
+                AddCityLife(root, c);
                 return root;
             });
     }

@@ -5,11 +5,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/state/GameController.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/WorldLayoutLoader.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/FreeCamera.h"
 #include "scenes/world/RoadGeometry.h"
+#include "scenes/world/WorldLife.h"
+#include "scenes/world/WorldPreviewJob.h"
 
 namespace scenes {
 
@@ -94,7 +97,12 @@ void BuildWorldPreview(engine::Engine& engine, const game::WorldLayout& layout) 
 
 void RegisterWorldPreview(engine::Engine& engine) {
     engine.RegisterScene("WorldPreview", kBuildIndex, [](engine::Engine& e) {
-        BuildWorldPreview(e, game::LoadWorldLayout(engine::files::AssetReader::Content()));
+        game::WorldLayout layout = game::LoadWorldLayout(engine::files::AssetReader::Content());
+        BuildWorldPreview(e, layout);
+        // A job handed over (--job) narrows the preview to that job's world.
+        if (const auto& to = game::GameController::ToCountry)
+            ShowJobRoute(e, layout, game::GameController::JobCountry, *to);
+        PlaceWorldLife(e, layout);
     });
 }
 
