@@ -52,11 +52,9 @@ void BM_DriveJobFrame(benchmark::State& state) {
         state.SkipWithError(driver ? driver->Message().c_str() : "the truck is gone");
         return;
     }
-    std::size_t traffic = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         scene.engine.Frame(frame);
-        traffic = scene.engine.FindComponents<kits::traffic::TrafficObstacle>().size();
-    }
+    const std::size_t traffic = scene.engine.FindComponents<kits::traffic::TrafficObstacle>().size();
     const double frames = double(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["speed-up"] = benchmark::Counter(frames * frame, benchmark::Counter::kIsRate);

@@ -1,9 +1,16 @@
 // One physics step of the driving scene's vehicles, awake on their springs: the truck on four wheel
-// colliders hitched to a three-wheeled trailer, alone and among 40 traffic-sized bodies.
+// colliders hitched to a three-wheeled trailer, alone and among 40 traffic-sized bodies. And the
+// volumes of the driving scene: walkers deep inside a city's and a country's volumes, and a volume on
+// a body lying over a road mesh.
+#include <cstdint>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -78,7 +85,43 @@ void BM_PhysicsStepWithTraffic40(benchmark::State& state) {
     run(state, 40);
 }
 
+// 20 walkers (kinematic capsules) inside two large volumes, and a 600 m volume on a body over a road
+// of 2,000 triangles: 41 trigger pairs, every one of them overlapping.
+void BM_PhysicsStepVolumes(benchmark::State& state) {
+    Engine engine;
+    PhysicsWorld world{engine};
+    for (glm::vec3 size : {glm::vec3(800, 200, 800), glm::vec3(400, 100, 400)}) {
+        Object& volume = engine.CreateObject("Volume");
+        volume.AddComponent<BoxCollider>(size).SetTrigger(true);
+    }
+    for (int i = 0; i < 20; ++i) {
+        Object& walker = engine.CreateObject("Walker");
+        walker.SetPosition({-50.0f + 5.0f * static_cast<float>(i), 0.0f, 20.0f});
+        walker.AddComponent<Rigidbody>().SetKinematic(true);
+        walker.AddComponent<CapsuleCollider>(0.25f, 1.7f);
+    }
+    std::vector<glm::vec3> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= 1000; ++i) {
+        float z = -300.0f + 0.6f * static_cast<float>(i);
+        vertices.push_back({-4, 0, z});
+        vertices.push_back({4, 0, z});
+        if (i == 0) continue;
+        auto at = static_cast<std::uint32_t>(2 * i);
+        indices.insert(indices.end(), {at - 2, at - 1, at, at - 1, at + 1, at});
+    }
+    engine.CreateObject("Road").AddComponent<MeshCollider>().SetMesh(vertices, indices);
+    Object& reach = engine.CreateObject("Reach");
+    reach.AddComponent<Rigidbody>().SetKinematic(true);
+    reach.AddComponent<BoxCollider>(glm::vec3(80, 40, 600)).SetTrigger(true);
+    world.OnFixedStep(Clock::kFixedDeltaTime);
+    for (auto _ : state)
+        world.OnFixedStep(Clock::kFixedDeltaTime);
+    state.counters["bodies"] = static_cast<double>(world.BodyCount());
+}
+
 BENCHMARK(BM_PhysicsStepTruckAndTrailer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepVolumes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepWithTraffic40)->Unit(benchmark::kMicrosecond);
 
 } // namespace

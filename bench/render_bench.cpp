@@ -1,5 +1,6 @@
 // What collecting a frame costs: culling and sorting a field of boxes for one camera, with and without
-// shadow casters, as the headless and windowed backends both do every frame.
+// shadow casters, as the headless and windowed backends both do every frame; and the same field among
+// 20,000 objects that draw nothing, as the driving scene's colliders, volumes and logic are.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -42,5 +43,26 @@ void BM_CollectFrame(benchmark::State& state) {
     state.counters["drawCalls"] = double(renderer.LastStats().drawCalls);
 }
 BENCHMARK(BM_CollectFrame)->Args({1000, 0})->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMicrosecond);
+
+struct Logic : engine::Component {};
+
+void BM_CollectFrameAmongScenery(benchmark::State& state) {
+    engine::Engine e;
+    engine::NullRenderer renderer(e);
+    renderer.quality().SetLevel(0);
+    buildField(e, 1000);
+    for (int i = 0; i < 2000; ++i) {
+        engine::Object& group = e.CreateObject("Group");
+        for (int j = 0; j < 9; ++j)
+            e.CreateObject("Part", &group).AddComponent<Logic>();
+    }
+    for (auto _ : state) {
+        renderer.OnRender();
+        benchmark::DoNotOptimize(renderer.LastStats());
+    }
+    state.counters["drawCalls"] = double(renderer.LastStats().drawCalls);
+    state.counters["objects"] = 21001;
+}
+BENCHMARK(BM_CollectFrameAmongScenery)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour attached to a scene object. The engine calls these hooks at the documented points of the
 // frame; an exception escaping one ends that call only and is logged with the component and hook.
+#include <cstdint>
 #include <exception>
 #include <functional>
 
@@ -86,6 +87,7 @@ private:
     bool created_ = false;
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
+    std::uint64_t serial_ = 0; // order of attachment, for the engine's finds
     LifeToken life_ = std::make_shared<Life>();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -22,6 +23,7 @@ Engine::~Engine() {
     // Tear down without hooks: the process or test is ending.
     pendingReconcile_.clear();
     components_.clear();
+    typeIndexes_.clear();
     sceneRoots_.clear();
     survivorRoots_.clear();
     if (g_current == this) g_current = previous_;
@@ -39,6 +41,7 @@ Engine* Engine::CurrentOrNull() {
 // --- objects
 
 Object& Engine::CreateObject(std::string name, Object* parent, bool active) {
+    ++structureVersion_;
     auto object = std::make_unique<Object>(*this, std::move(name));
     Object& o = *object;
     o.activeSelf_ = active;
@@ -53,11 +56,13 @@ Object& Engine::CreateObject(std::string name, Object* parent, bool active) {
 }
 
 void Engine::registerRoot(std::unique_ptr<Object> object) {
+    ++structureVersion_;
     auto& roots = object->survivesSceneChanges_ ? survivorRoots_ : sceneRoots_;
     roots.push_back(std::move(object));
 }
 
 std::unique_ptr<Object> Engine::takeRoot(Object& object) {
+    ++structureVersion_;
     for (auto* roots : {&sceneRoots_, &survivorRoots_}) {
         auto it = std::find_if(roots->begin(), roots->end(), [&](auto& r) { return r.get() == &object; });
         if (it != roots->end()) {
@@ -70,6 +75,7 @@ std::unique_ptr<Object> Engine::takeRoot(Object& object) {
 }
 
 void Engine::SurviveSceneChanges(Object& object) {
+    ++structureVersion_;
     Object& root = object.Root();
     if (root.survivesSceneChanges_) return;
     auto owned = takeRoot(root);
@@ -79,6 +85,7 @@ void Engine::SurviveSceneChanges(Object& object) {
 
 void Engine::Destroy(Object& object) {
     if (object.IsDestroyed()) return;
+    ++structureVersion_;
     // visit() skips destroyed objects, so mark from the top down after collecting.
     std::vector<Object*> subtree;
     object.visit(true, [&](const Object& o) {
@@ -96,6 +103,7 @@ void Engine::Destroy(Object& object) {
 
 void Engine::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
+    ++structureVersion_;
     component.life_->alive = false;
     pendingComponents_.push_back(&component);
     componentsDirty_ = true;
@@ -104,6 +112,7 @@ void Engine::Destroy(Component& component) {
 // --- activation
 
 void Engine::onActivationChanged(Object& object) {
+    ++structureVersion_;
     if (building())
         pendingReconcile_.emplace_back(object);
     else
@@ -111,6 +120,8 @@ void Engine::onActivationChanged(Object& object) {
 }
 
 void Engine::onComponentAttached(Component& component) {
+    ++structureVersion_;
+    component.serial_ = attached_++;
     components_.push_back(&component);
     if (building())
         pendingReconcile_.emplace_back(component.object());
@@ -119,6 +130,7 @@ void Engine::onComponentAttached(Component& component) {
 }
 
 void Engine::onComponentEnabledChanged(Component& component) {
+    ++structureVersion_;
     if (!building()) reconcile(component);
 }
 
@@ -295,8 +307,17 @@ void Engine::processDestroys() {
     scheduler_.Prune();
 }
 
+std::size_t Engine::nextTypeSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
 void Engine::compactComponents() {
-    std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
+    auto dead = [](const Component* c) { return !c->life_->alive; };
+    std::erase_if(components_, dead);
+    // Now, while the destroyed components still exist to be asked.
+    for (TypeIndex& index : typeIndexes_)
+        std::erase_if(index.matches, dead);
     componentsDirty_ = false;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The scene runtime: owns the objects of the open scene and the survivors of scene changes, runs the
 // frame in its fixed order, changes scenes, instantiates templates and answers finds.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -96,14 +99,14 @@ public:
 
     // --- finds (active objects only, except FindAny)
     template <typename T> T* FindComponent() const {
-        for (Component* c : components_)
-            if (auto* t = ComponentCast<T>(c); t && isFindable(*c)) return t;
+        for (Component* c : candidates<T>())
+            if (isFindable(*c)) return as<T>(c);
         return nullptr;
     }
     template <typename T> std::vector<T*> FindComponents() const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = ComponentCast<T>(c); t && isFindable(*c)) out.push_back(t);
+        for (Component* c : candidates<T>())
+            if (isFindable(*c)) out.push_back(as<T>(c));
         return out;
     }
     Object* FindWithTag(std::string_view tag) const;
@@ -114,12 +117,17 @@ public:
     Object* FindAny(std::string_view path) const;
     // Visits every live object, scene roots first, then the survivors.
     void ForEachObject(bool includeInactive, const std::function<bool(Object&)>& visitor) const;
+    // Changes whenever a walk of the scene could see something else: an object or component made,
+    // destroyed, activated, deactivated, enabled, disabled or moved in the hierarchy. What is gathered
+    // by walking the scene may be kept while it stays the same.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
 
     // Called by objects and components when their state changes.
     void onActivationChanged(Object& object);
     void onComponentAttached(Component& component);
     void onComponentEnabledChanged(Component& component);
     void onTeleported(Object& object);
+    void onStructureChanged() { ++structureVersion_; }
     void registerRoot(std::unique_ptr<Object> object);
     std::unique_ptr<Object> takeRoot(Object& object);
     bool building() const { return buildDepth_ > 0; }
@@ -132,6 +140,37 @@ private:
     };
 
     static bool isFindable(const Component& c) { return !c.IsDestroyed() && c.object().ActiveInHierarchy(); }
+    // The components whose type is a T, in creation order, kept for each type a find asks for: the
+    // finds of every frame look at those instead of testing every component of the scene. Components
+    // attached since the last find are tested then; destroyed ones leave at compaction.
+    struct TypeIndex {
+        std::vector<Component*> matches;
+        std::uint64_t seen = 0; // components with a lower serial have been tested
+    };
+    static std::size_t nextTypeSlot();
+    template <typename T> static std::size_t typeSlot() {
+        static const std::size_t slot = nextTypeSlot();
+        return slot;
+    }
+    template <typename T> const std::vector<Component*>& candidates() const {
+        const std::size_t slot = typeSlot<std::remove_cv_t<T>>();
+        if (slot >= typeIndexes_.size()) typeIndexes_.resize(slot + 1);
+        TypeIndex& index = typeIndexes_[slot];
+        if (index.seen != attached_) {
+            auto fresh = std::partition_point(components_.begin(), components_.end(),
+                                              [&](const Component* c) { return c->serial_ < index.seen; });
+            for (; fresh != components_.end(); ++fresh)
+                if (ComponentCast<T>(*fresh)) index.matches.push_back(*fresh);
+            index.seen = attached_;
+        }
+        return index.matches;
+    }
+    template <typename T> static T* as(Component* c) {
+        if constexpr (std::is_base_of_v<Component, std::remove_cv_t<T>>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
     void reconcile(Object& object);
     void reconcile(Component& component);
     void endBuild();
@@ -151,6 +190,9 @@ private:
     std::vector<std::unique_ptr<Object>> sceneRoots_;
     std::vector<std::unique_ptr<Object>> survivorRoots_;
     std::vector<Component*> components_; // creation order; the frame walks this
+    std::uint64_t attached_ = 0;          // components ever attached: the next serial
+    std::uint64_t structureVersion_ = 0;
+    mutable std::vector<TypeIndex> typeIndexes_;
     std::vector<Subsystem*> subsystems_;
     std::unordered_map<std::type_index, void*> services_;
     std::vector<Object*> pendingObjects_;

@@ -116,6 +116,7 @@ void Object::SetSiblingIndex(std::size_t index) {
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    engine_->onStructureChanged();
 }
 
 bool Object::IsDescendantOf(const Object& ancestor) const {

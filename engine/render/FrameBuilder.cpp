@@ -1,10 +1,11 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
@@ -42,28 +43,70 @@ void FrameBuilder::Build(const Engine& engine, const GraphicsQuality& quality, i
     frame.stats.lights = lights_.size();
 }
 
+namespace {
+using Kind = FrameBuilder::Kind;
+
+// What a component is to the frame, asked once per component type.
+Kind kindOf(const Component& c) {
+    thread_local std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(c);
+    auto known = kinds.find(type);
+    if (known != kinds.end()) return known->second;
+    Kind kind = dynamic_cast<const MeshRenderer*>(&c)     ? Kind::Mesh
+                : dynamic_cast<const Camera*>(&c)         ? Kind::Camera
+                : dynamic_cast<const ParticleSystem*>(&c) ? Kind::Particles
+                : dynamic_cast<const Light*>(&c)          ? Kind::Light
+                                                          : Kind::Other;
+    return kinds.emplace(type, kind).first->second;
+}
+} // namespace
+
+void FrameBuilder::walk(const Engine& engine) {
+    drawables_.clear();
+    auto collect = [&](const Object& o) {
+        for (const auto& c : o.Components())
+            if (c->IsActiveAndEnabled())
+                if (Kind kind = kindOf(*c); kind != Kind::Other) drawables_.push_back({c.get(), kind});
+        return true;
+    };
+    // The scene's roots, then the survivors', each tree parents first: the order a window draws in.
+    for (const auto* roots : {&engine.SceneRoots(), &engine.SurvivorRoots()})
+        for (std::size_t i = 0; i < roots->size(); ++i)
+            (*roots)[i]->visit(false, collect);
+    walkedEngine_ = &engine;
+    walkedVersion_ = engine.StructureVersion();
+}
+
 void FrameBuilder::gather(const Engine& engine) {
+    // Most frames change nothing in the scene's tree; what moved is placed anew every frame.
+    if (walkedEngine_ != &engine || walkedVersion_ != engine.StructureVersion()) walk(engine);
     cameras_.clear();
     renderers_.clear();
     particles_.clear();
     lights_.clear();
-    engine.ForEachObject(false, [&](Object& o) {
-        for (const auto& c : o.Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* r = ComponentCast<const MeshRenderer>(c.get())) {
-                if (!drawable(*r)) continue;
-                glm::mat4 world = o.WorldMatrix();
-                renderers_.push_back({r, world, r->GetMesh()->LocalBounds().Transformed(world)});
-            } else if (auto* camera = ComponentCast<const Camera>(c.get())) {
-                cameras_.push_back(camera);
-            } else if (auto* particles = ComponentCast<const ParticleSystem>(c.get())) {
-                particles_.push_back(particles);
-            } else if (auto* light = ComponentCast<const Light>(c.get())) {
-                lights_.push_back(light);
-            }
+    for (const auto& [c, kind] : drawables_) {
+        if (!c->IsActiveAndEnabled()) continue;
+        switch (kind) {
+        case Kind::Mesh: {
+            auto* r = static_cast<const MeshRenderer*>(c);
+            if (!drawable(*r)) break;
+            glm::mat4 world = r->object().WorldMatrix();
+            renderers_.push_back({r, world, r->GetMesh()->LocalBounds().Transformed(world)});
+            break;
         }
-        return true;
-    });
+        case Kind::Camera:
+            cameras_.push_back(static_cast<const Camera*>(c));
+            break;
+        case Kind::Particles:
+            particles_.push_back(static_cast<const ParticleSystem*>(c));
+            break;
+        case Kind::Light:
+            lights_.push_back(static_cast<const Light*>(c));
+            break;
+        case Kind::Other:
+            break;
+        }
+    }
     // Cameras that fill a texture go first, so the screen cameras can show what they drew.
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
         bool aTexture = a->target != nullptr, bTexture = b->target != nullptr;
@@ -103,12 +146,7 @@ void FrameBuilder::addRenderers(CameraView& view, const Camera& camera) const {
         ++view.visibleObjects;
         const Mesh& mesh = *r->GetMesh();
         for (std::size_t s = 0; s < mesh.SubMeshCount(); ++s) {
-            DrawItem item{r,
-                          nullptr,
-                          &mesh,
-                          mesh.SubMeshAt(s),
-                          r->MaterialForSubMesh(s),
-                          r->object().WorldMatrix(),
+            DrawItem item{r, nullptr, &mesh, mesh.SubMeshAt(s), r->MaterialForSubMesh(s), world,
                           distanceFrom(eye, bounds)};
             bool transparent = item.material && item.material->Transparent();
             (transparent ? view.transparent : view.opaque).push_back(item);

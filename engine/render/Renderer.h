@@ -40,7 +40,8 @@ public:
 
     // What a frame would draw now.
     RenderFrame Collect() const;
-    // The statistics of the last frame rendered.
+    // The last frame rendered, and its statistics.
+    const RenderFrame& LastFrame() const { return frame_; }
     const RenderStats& LastStats() const { return frame_.stats; }
     std::uint64_t FramesRendered() const { return frames_; }
 

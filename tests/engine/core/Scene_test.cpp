@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -58,6 +61,37 @@ TEST(Finds, TypeAndTagSeeActiveOnlyChildLookupsSeeAll) {
     hidden.SetActive(true);
     EXPECT_NE(engine.FindComponent<Tagged>(), nullptr);
     EXPECT_EQ(engine.FindWithTag("Player"), &leaf);
+}
+
+struct Special : Tagged {};
+
+// Finds keep what they learnt about each type between calls: components attached later, destroyed
+// ones and derived types must all read as a fresh scan of the scene would.
+TEST(Finds, ByTypeFollowAttachmentsAndDestroysInCreationOrder) {
+    Engine engine;
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Tagged* t : engine.FindComponents<Tagged>())
+            out.push_back(t->Name());
+        return out;
+    };
+    Object& a = engine.CreateObject("A");
+    a.AddComponent<Tagged>();
+    EXPECT_EQ(names(), std::vector<std::string>{"A"});
+    EXPECT_EQ(engine.FindComponent<Special>(), nullptr);
+    Object& b = engine.CreateObject("B");
+    b.AddComponent<Special>();
+    engine.CreateObject("C").AddComponent<Tagged>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(engine.FindComponent<Special>()->Name(), "B");
+    engine.Destroy(a);
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "C"})); // at once, before the frame ends
+    engine.Frame(kFrame);
+    engine.Destroy(*b.GetComponent<Special>());
+    engine.Frame(kFrame);
+    engine.CreateObject("D").AddComponent<Special>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"C", "D"}));
+    EXPECT_EQ(engine.FindComponent<Special>()->Name(), "D");
 }
 
 TEST(Hierarchy, ReparentingKeepsWorldPoseWhenAsked) {

@@ -190,6 +190,61 @@ TEST(Renderer, TheEngineFrameRendersAndKeepsTheStatistics) {
     EXPECT_EQ(s.renderer.LastStats().cameras, 0u);
 }
 
+// The renderer keeps what it found in the scene's tree from frame to frame; after every kind of
+// change the next frame must draw what a fresh look at the scene finds, in the same order.
+TEST(Renderer, EachFrameDrawsTheSceneAsItIsNow) {
+    test::RenderScene s;
+    engine::Object& pair = s.engine.CreateObject("Pair");
+    auto& a = s.AddBox("A", {0, 0, 10}, 0, &pair);
+    auto& b = s.AddBox("B", {0, 0, 10}, 0, &pair); // same place and material as A: drawn in tree order
+    b.SetSharedMaterial(a.SharedMaterial());
+    engine::Object& group = s.engine.CreateObject("Group");
+    s.AddBox("Child", {2, 0, 10}, 0, &group);
+    auto twoParts = std::make_shared<engine::Mesh>(*engine::shapes::Box());
+    twoParts->submeshes = {{0, 18}, {18, 18}};
+    twoParts->Changed();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"siblings swap", [&] { b.object().SetSiblingIndex(0); }},
+        {"a box moves out of view", [&] { a.object().SetPosition({0, 0, -10}); }},
+        {"a box is added", [&] { s.AddBox("New", {1, 0, 10}); }},
+        {"a group goes inactive", [&] { group.SetActive(false); }},
+        {"a renderer is disabled", [&] { b.SetEnabled(false); }},
+        {"a mesh changes", [&] { a.SetMesh(twoParts); }},
+        {"a renderer is destroyed", [&] { s.engine.Destroy(a); }},
+        {"a camera is added", [&] { s.engine.CreateObject("Second").AddComponent<Camera>().depth = 1; }},
+        {"a light is added", [&] { s.engine.CreateObject("Sun").AddComponent<Light>(); }},
+        {"a child moves to another parent", [&] { s.engine.Find("New")->SetParent(&b.object()); }},
+        {"everything comes back", [&] {
+             group.SetActive(true);
+             b.SetEnabled(true);
+         }},
+    };
+    auto order = [](const engine::RenderFrame& frame) {
+        std::vector<std::string> out;
+        for (const auto& view : frame.views) {
+            out.push_back("camera " + view.camera->Name());
+            for (const auto& item : view.opaque)
+                out.push_back(item.renderer->Name());
+        }
+        return out;
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        s.engine.Frame(kFrame);
+        const engine::RenderFrame& kept = s.renderer.LastFrame();
+        engine::RenderFrame fresh = s.renderer.Collect();
+        EXPECT_EQ(order(kept), order(fresh));
+        EXPECT_EQ(kept.stats.visibleObjects, fresh.stats.visibleObjects);
+        EXPECT_EQ(kept.stats.culledObjects, fresh.stats.culledObjects);
+        EXPECT_EQ(kept.stats.drawCalls, fresh.stats.drawCalls);
+        EXPECT_EQ(kept.stats.lights, fresh.stats.lights);
+    }
+    EXPECT_EQ(s.renderer.LastStats().cameras, 2u);
+    EXPECT_EQ(s.renderer.LastStats().lights, 1u);
+}
+
 TEST(Renderer, IsFoundFromItsEngineAndOnlyOnePerEngine) {
     test::RenderScene s;
     EXPECT_EQ(engine::Renderer::Of(s.engine), &s.renderer);
