@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/NetworkInterfaces.h"
 
@@ -9,6 +10,12 @@ namespace {
 std::unique_ptr<Platform>& currentPlatform() {
     static std::unique_ptr<Platform> platform;
     return platform;
+}
+
+// Tickets stay unique across platforms, so one handed out before a platform change ends nothing after.
+int nextPictureTicket() {
+    static int last = 0;
+    return ++last;
 }
 
 } // namespace
@@ -37,6 +44,37 @@ bool Platform::IsNetworkReachable() const {
         return systemNetworkUp();
     }
     return false;
+}
+
+int Platform::ChoosePicture(const std::string& title, PictureAnswer answer) {
+    pictureAnswer_ = std::move(answer);
+    pictureTicket_ = nextPictureTicket();
+    systemChoosePicture(title);
+    return pictureTicket_;
+}
+
+void Platform::EndPictureChoice(int ticket) {
+    if (ticket != pictureTicket_ || !pictureAnswer_) return;
+    pictureAnswer_ = nullptr;
+    systemEndPictureChoice();
+}
+
+void Platform::DropFile(const std::string& path) {
+    if (!pictureAnswer_) {
+        log::Info("'{}' dropped onto the window: no picture is being chosen, ignored", path);
+        return;
+    }
+    log::Info("'{}' dropped onto the window for the gallery", path);
+    // A copy: the answer may end or replace the choice it belongs to.
+    PictureAnswer answer = pictureAnswer_;
+    answer(path);
+}
+
+void Platform::chooserClosed(const std::optional<std::string>& file) {
+    if (!pictureAnswer_) return;
+    PictureAnswer answer = pictureAnswer_;
+    if (!file) pictureAnswer_ = nullptr;
+    answer(file);
 }
 
 bool Platform::systemNetworkUp() const {

@@ -2,9 +2,11 @@
 // The device gallery as the game asks it for a picture: a request with a title, the file the chosen
 // picture is copied to and the largest edge it may have. The answer (a file the player chose) is
 // decoded within limits, scaled down to the largest edge and written as PNG to the output file before
-// the requester hears its path. Headless runs answer through the game driver ("pick PATH").
+// the requester hears its path. On the desktop the system's file chooser opens with the request, and a
+// picture dropped onto the window answers it too; scripts answer through the game driver ("pick PATH").
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,11 +34,18 @@ public:
     // usable picture; the request then stays open, as a player may choose again.
     void Answer(const std::filesystem::path& chosen);
     // The player closed the gallery without choosing.
-    void Cancel() { done_ = nullptr; }
+    void Cancel();
+
+    void OnDestroy() override { endChoice(); }
 
 private:
+    // A file from the system's chooser or dropped onto the window; nothing: the chooser was closed.
+    void offered(const std::optional<std::string>& file);
+    void endChoice();
+
     Request request_;
     Done done_;
+    int choice_ = 0;
 };
 
 } // namespace game

@@ -1,9 +1,12 @@
 #include "engine/platform/sdl/SdlEventPump.h"
 
+#include <memory>
+
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlKeys.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -26,6 +29,8 @@ void SdlEventPump::Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Handle(event);
+    // The desktop's file chooser answers like an event, once it has closed.
+    Platform::Current().PollPictureChoice();
     syncTextInput();
 }
 
@@ -79,6 +84,12 @@ void SdlEventPump::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
         finger(event);
         break;
+    case SDL_DROPFILE:
+        dropFile(event);
+        break;
+    case SDL_DROPTEXT:
+        SDL_free(event.drop.file); // dragged text means nothing to the game
+        break;
     default:
         controllers_.Handle(event);
         break;
@@ -127,6 +138,12 @@ void SdlEventPump::windowEvent(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+void SdlEventPump::dropFile(const SDL_Event& event) {
+    // The name is ours to free.
+    std::unique_ptr<char, decltype(&SDL_free)> file(event.drop.file, SDL_free);
+    if (file) Platform::Current().DropFile(file.get());
 }
 
 void SdlEventPump::key(const SDL_Event& event) {

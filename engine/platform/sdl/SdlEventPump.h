@@ -42,6 +42,8 @@ private:
     void key(const SDL_Event& event);
     void windowEvent(const SDL_Event& event);
     void finger(const SDL_Event& event);
+    // A file dropped onto the window goes to the picture being chosen.
+    void dropFile(const SDL_Event& event);
     void syncTextInput();
 
     SdlWindow& window_;

@@ -14,4 +14,8 @@ void SdlPlatform::systemKeepScreenAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+void SdlPlatform::systemPollPictureChoice() {
+    if (auto outcome = chooser_.Poll()) chooserClosed(outcome->chosen);
+}
+
 } // namespace engine::platform
