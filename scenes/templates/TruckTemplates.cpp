@@ -15,7 +15,9 @@
 #include "game/world/ContentCatalogue.h"
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
+#include "kits/vehicle/WheelDust.h"
 #include "scenes/templates/EagleModel.h"
+#include "scenes/templates/EffectTemplates.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 
 namespace scenes {
@@ -264,6 +266,7 @@ Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::Tru
     drivetrain(vehicle, truck, data);
     truck.AddComponent<game::TruckSounds>();
     truck.AddComponent<game::TruckDuties>();
+    truck.AddComponent<kits::vehicle::WheelDust>();
     player(truck);
     return truck;
 }
@@ -271,6 +274,7 @@ Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::Tru
 } // namespace
 
 void RegisterTruckTemplates(engine::Engine& engine, const game::ContentCatalogue& catalogue) {
+    RegisterEffectTemplates(engine); // the wheels' dust
     for (std::size_t i = 0; i < catalogue.trucks.size(); ++i) {
         game::TruckData data = catalogue.trucks.at(i);
         game::UpgradeCatalogue upgrades = catalogue.upgrades;
