@@ -26,7 +26,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class AudioMixerGroup;
+} // namespace engine
 namespace kits::vehicle {
 class VehicleController;
 class ChaseCamera;
@@ -71,6 +72,9 @@ public:
     TextRef DriveText, ReverseText; // ReverseText's object carries the reverse beeper
     SourceRef RetryAgainAudioSource;
     ObjectRef EngineArrowIndicator;
+    // The meter's gauges and the engine lamps; the truck's duties keep them (TruckDuties).
+    engine::Ref<engine::Slider> EngineRPMSlider, FuelSlider, GearSlider;
+    ObjectRef EngineOn, EngineOff;
     SourceRef TruckBrakeAudioSource;
     ClipPtr HandBrakeClip, HandBrakePressureClip;
 
@@ -86,6 +90,7 @@ public:
     ObjectRef PlayerListPopUp, PlayingBtn, StopedBtn, MiniMapBig, SpeedChangeHolder;
     TextRef TruckMaxSpeedText, CameraNumberText;
     engine::Ref<engine::Image> Camera360;
+    std::shared_ptr<engine::AudioMixerGroup> MusicAMG; // its mixer exposes "MusicEx"
 
     // --- state
     std::int32_t CurrentControlSide = 1;
@@ -196,9 +201,10 @@ public:
     void OnFrame() override;
 
     // ===== start sequence (PlayControllerStart*.cpp) =====
-    static constexpr double kStepSeconds = 0.1;    // real-time pause after each building step
-    static constexpr double kSkySettleSeconds = 5; // the loading panel stays up this long at 100
-    static constexpr double kSceneryDelay = 20;    // game seconds before the scenery is added
+    static constexpr double kStepSeconds = 0.1;         // real-time pause after each building step
+    static constexpr double kSkySettleSeconds = 5;      // the loading panel stays up this long at 100
+    static constexpr double kSceneryDelay = 20;         // game seconds before the scenery is added
+    static constexpr float kDrivingMusicDecibels = -15; // the music sits under the engine while driving
 
     // Scene roots the start sequence creates, held so a restart can clear them.
     ObjectRef GroundIns, RoadSystemInc, EnvBaseIns, CountriesIns, ToCountry, TrafficIns, Job;

@@ -1,7 +1,10 @@
 // The driving scene's start: the set-up of the job texts and panel boxes, the building steps behind
 // the loading bar, the hand-over to the driving panel, and leaving or restarting the scene.
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -141,6 +144,13 @@ void PlayController::handOver() {
             t->text = label;
     }
     Show360Hint();
+    // The music drops under the engine for the drive; a player who keeps it quieter still is not
+    // turned up. The loading scene puts the stored level back on the way home.
+    if (MusicAMG) {
+        engine::AudioMixer& mixer = MusicAMG->Mixer();
+        float now = mixer.ExposedLevel("MusicEx").value_or(0);
+        mixer.SetExposedLevel("MusicEx", std::min(now, kDrivingMusicDecibels));
+    }
     if (const JobDetails* job = Job ? Job->GetComponent<JobDetails>() : nullptr)
         AnalyticsManager::Instance().MostPlayedLevel(
             std::string(MemberName(job->fromCountry).value_or("")) + "_" +

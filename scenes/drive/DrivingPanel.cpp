@@ -1,5 +1,6 @@
 #include "scenes/drive/DrivingPanel.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipBank.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "game/drive/Shake.h"
 #include "kits/vehicle/PlayerVehicles.h"
 #include "kits/vehicle/VehicleController.h"
+#include "scenes/drive/DrivingMeter.h"
 #include "scenes/layout/Layout.h"
 
 namespace scenes {
@@ -24,6 +26,7 @@ using game::PlayController;
 
 constexpr engine::Color kLampColor{1, 0.85f, 0.2f, 1}, kMirrorColor{0.3f, 0.45f, 0.6f, 1};
 constexpr engine::Color kPedalColor{0.3f, 0.32f, 0.36f, 1};
+constexpr engine::Color kLampOnColor{0.15f, 0.85f, 0.25f, 1}, kLampOffColor{0.85f, 0.12f, 0.1f, 1};
 constexpr glm::vec2 kArrowSize{200, 200}, kSmallButton{160, 80};
 // Captions that keep the longest words (WEATHER, MIRRORS, BRAKE) on one line of their button.
 constexpr float kSmallCaption = 28, kPedalCaption = 48;
@@ -114,7 +117,13 @@ void gearAndEngine(Object& panel, PlayController& pc) {
     box.pivot = kTopRight;
     box.anchoredPosition = {-25, -200};
     pc.RightSide = box;
-    command(column, pc, "EngineStartOrStop", "ENGINE", "EngineStartOrStop", {kTop, {330, 80}, {0, -40}});
+    engine::Button& engineButton =
+        command(column, pc, "EngineStartOrStop", "ENGINE", "EngineStartOrStop", {kTop, {330, 80}, {0, -40}});
+    // One lamp at a time on the button's end: green while the engine runs, red while it is off.
+    Place lamp{kLeft, {30, 30}, {30, 0}};
+    pc.EngineOff = Picture(engineButton.object(), "EngineOff", lamp, kLampOffColor).object();
+    pc.EngineOn = Picture(engineButton.object(), "EngineOn", lamp, kLampOnColor).object();
+    pc.EngineOn->SetActive(false);
     engine::Image& hint = Picture(column, "EngineArrowIndicator", {kTop, {60, 60}, {-205, -40}}, kLampColor);
     hint.object().AddComponent<game::Shake>().ShakeStrength = 0.3f;
     hint.object().SetActive(false);
@@ -161,8 +170,7 @@ void lights(Object& panel, PlayController& pc) {
 void cameraAndSpeed(Object& panel, PlayController& pc) {
     command(panel, pc, "Camera", "CAMERA", "Camera", {kTop, {220, 80}, {-130, -60}});
     pc.CameraNumberText = Label(panel, "CameraNumberText", "CAMERA 01", {kTop, {260, 60}, {130, -60}});
-    engine::Image& hint =
-        Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, "Camera360Hint");
+    engine::Image& hint = Picture(panel, "Camera360", {kCenter, {160, 160}, {0, -250}}, "Camera360Hint");
     hint.object().SetActive(false);
     pc.Camera360 = hint;
     small(panel, pc, "SpeedBtn", "LIMIT", "SpeedChangeHolder", kTopLeft, {100, -60});
@@ -272,12 +280,14 @@ Object& BuildDrivingPanel(engine::Engine& engine, PlayController& controller) {
                                 controller.RightArrow, controller.Steering},
                                "Right", false);
     gearAndEngine(play, controller);
+    BuildMeter(play, controller);
     lights(play, controller);
     cameraAndSpeed(play, controller);
     music(play, controller);
     pausePanel(canvas, controller);
     loadingPanel(canvas, controller);
     canvas.AddComponent<engine::KeyShortcuts>().shortcuts = game::DrivingKeys();
+    controller.MusicAMG = engine::AudioMixer::Shared().Music();
     return canvas;
 }
 

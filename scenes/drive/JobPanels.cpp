@@ -123,9 +123,11 @@ void tollPanel(Object& play, PlayController& pc) {
     pc.TollGateTaxPaidOrNotText = *text;
 }
 
+// The cut-distance and clear-road buttons stand one above the other under the mirror views, clear of
+// the meter, the minimap and the button columns.
 void cutDistance(Object& canvas, Object& play, PlayController& pc) {
     engine::Button& cut = command(play, pc, "CutDownDistanceBtn", "CUT DISTANCE", "CutDownDistancePopUpOn",
-                                  {kTopRight, {300, 80}, {-175, -145}});
+                                  {kTop, {300, 80}, {40, -335}});
     Picture(cut.object(), "CutIcon", {kLeft, {50, 50}, {35, 0}}, "BtnCutDistance");
     cut.object().SetActive(false);
     pc.CutDownDistanceBtn = cut.object();
@@ -150,7 +152,7 @@ void cutDistance(Object& canvas, Object& play, PlayController& pc) {
 
 void clearRoad(Object& play, PlayController& pc) {
     engine::Button& clear =
-        command(play, pc, "ClearRoadBtn", "CLEAR ROAD", "ClearRoad", {kTopRight, {300, 80}, {-495, -145}});
+        command(play, pc, "ClearRoadBtn", "CLEAR ROAD", "ClearRoad", {kTop, {300, 80}, {40, -425}});
     Picture(clear.object(), "ClearRoadIcon", {kLeft, {50, 50}, {35, 0}}, "BtnClearRoad");
     clear.object().SetActive(false);
     pc.ClearRoadBtn = clear.object();

@@ -59,7 +59,7 @@ void loadingDetails(game::PlayController& pc) {
         Label(panel, "DistanceBtxCountriesText", "", {kTop, {700, 60}, {0, -300}}, 34)};
     pc.RewardAmountText = {Label(panel, "RewardAmountText", "", {kTop, {700, 60}, {0, -380}}, 34)};
     pc.TotalCashText.push_back(
-        Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {300, 60}, {-170, -60}}, 32));
+        Label(*pc.PlayPanel, "TotalCashText", "", {kTopRight, {260, 60}, {-520, -60}}, 32));
 }
 } // namespace
 

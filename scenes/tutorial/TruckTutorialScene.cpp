@@ -127,6 +127,9 @@ void BuildTruckTutorial(engine::Engine& engine) {
     auto& tutorial = owner.AddComponent<TruckTutorial>();
     auto& walkThrough = owner.AddComponent<game::TruckTutorialWalkThrough>();
     tutorial::TakeOverPanel(canvas, driving, tutorial);
+    // The meter and the engine lamps are kept by the driving screen's controller, not the tutorial's.
+    for (Object* kept : {&driving.Meter->object(), driving.EngineOn.get(), driving.EngineOff.get()})
+        kept->SetActive(false);
     builder.SetActive(false); // never runs: it only lent its fields to the panel builder
     engine.Destroy(builder);
     truckFields(tutorial, vehicle);
