@@ -8,6 +8,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "kits/vehicle/FrictionPreset.h"
+#include "kits/vehicle/WheelDust.h"
 #include "kits/vehicle/WheelTorque.h"
 
 namespace game {
@@ -94,17 +95,29 @@ void TrailerWheelCollider::setUpSkidSound(VehicleController& car, engine::WheelC
 
 void TrailerWheelCollider::setUpParticles() {
     allWheelParticles.clear();
+    // Entries naming the same template share one emitter.
+    dustEmitters.clear();
+    std::vector<std::pair<std::string, engine::ParticleSystem*>> made;
     for (const auto& ground : settings().groundMaterials->frictions) {
-        if (ground.particleTemplate.empty()) {
+        const std::string& path = ground.particleTemplate;
+        if (path.empty() || !engine().HasTemplate(path)) {
+            if (!path.empty())
+                engine::log::Warning("Wheel dust: no template {}; that ground throws no dust", path);
             allWheelParticles.emplace_back(); // keeps the list in step with the ground table
             continue;
         }
-        engine::Object& p = engine().Instantiate(ground.particleTemplate, &object());
-        p.SetLocalPosition({0, 0, 0});
-        p.SetLocalRotation(glm::quat(1, 0, 0, 0));
-        auto* system = p.GetComponent<engine::ParticleSystem>();
-        if (system) system->emissionEnabled = false;
-        allWheelParticles.emplace_back(system);
+        auto same = std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == path; });
+        if (same == made.end()) {
+            engine::Object& p = engine().Instantiate(path, &object());
+            kits::vehicle::PlaceDustEmitter(p, Wheel()->Radius());
+            auto* system = p.GetComponent<engine::ParticleSystem>();
+            if (system) {
+                system->emissionEnabled = false;
+                dustEmitters.push_back({engine::Ref<engine::ParticleSystem>(system), system->emissionRate});
+            }
+            same = made.insert(made.end(), {path, system});
+        }
+        allWheelParticles.emplace_back(same->second);
     }
 }
 
@@ -206,16 +219,24 @@ void TrailerWheelCollider::frictions() {
     forwardFrictionCurve.stiffness = ground.forwardStiffness;
     sidewaysFrictionCurve.stiffness = ground.sidewaysStiffness * tractionHelpedSidewaysStiffness;
     engine::WheelHit hit;
-    wheel.GetGroundHit(hit);
+    bool grounded = wheel.GetGroundHit(hit);
     if (settings().behaviorType == BehaviourType::Drift) drift(wheel, hit);
     wheel.SetForwardFriction(forwardFrictionCurve);
     wheel.SetSidewaysFriction(sidewaysFrictionCurve);
     wheel.SetWheelDampingRate(ground.damp);
     audioClip = ground.groundSound;
     if (settings().dontUseAnyParticleEffects) return;
-    for (std::size_t i = 0; i < allWheelParticles.size(); ++i)
-        if (engine::ParticleSystem* p = allWheelParticles.at(i).get())
-            p->emissionEnabled = static_cast<int>(i) == index && totalSlip > ground.slip;
+    float share = dustRule.Share(ground, grounded, totalSlip, carController->Speed());
+    engine::ParticleSystem* active =
+        share > 0 && index >= 0 && static_cast<std::size_t>(index) < allWheelParticles.size()
+            ? allWheelParticles.at(static_cast<std::size_t>(index)).get()
+            : nullptr;
+    for (DustEmitter& dust : dustEmitters) {
+        engine::ParticleSystem* p = dust.system.get();
+        if (!p) continue;
+        p->emissionEnabled = p == active;
+        if (p == active) p->emissionRate = dust.rate * share;
+    }
 }
 
 void TrailerWheelCollider::drift(engine::WheelCollider& wheel, const engine::WheelHit& hit) {

@@ -1,7 +1,7 @@
 #pragma once
 // A trailer wheel run by the truck it is coupled to: it takes the truck's drivetrain and brakes
 // (never its steering or hand brake), its traction and anti-lock control and its ground materials,
-// leaves skid marks and sets its skid sound, and turns its visible wheel.
+// leaves skid marks, throws dust on loose ground and sets its skid sound, and turns its visible wheel.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +13,7 @@
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/VehicleSettings.h"
+#include "kits/vehicle/WheelDust.h"
 
 namespace game {
 
@@ -31,7 +32,10 @@ public:
     engine::WheelFrictionCurve forwardFrictionCurve, sidewaysFrictionCurve;
     engine::Ref<kits::vehicle::SoundSource> audioSource;
     std::string audioClip;
+    // The dust emitter of each ground entry, in step with the ground table (null: none); entries
+    // naming the same template share one.
     std::vector<engine::Ref<engine::ParticleSystem>> allWheelParticles;
+    kits::vehicle::DustRule dustRule;
     float tractionHelpedSidewaysStiffness = 1;
     float minForwardStiffness = 0.75f, maxForwardStiffness = 1;
     float minSidewaysStiffness = 0.75f, maxSidewaysStiffness = 1;
@@ -63,6 +67,11 @@ private:
     void skidSound();
     void alignWheel(engine::WheelCollider& wheel);
 
+    struct DustEmitter {
+        engine::Ref<engine::ParticleSystem> system;
+        float rate = 0; // the template's own rate
+    };
+    std::vector<DustEmitter> dustEmitters;
     mutable engine::Ref<engine::WheelCollider> wheel_;
 };
 

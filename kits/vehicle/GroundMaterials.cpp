@@ -52,16 +52,24 @@ const GroundMaterial& GroundMaterials::Entry(int index) const {
     return frictions.at(static_cast<std::size_t>(index));
 }
 
+std::shared_ptr<const engine::PhysicMaterial> GroundMaterials::MaterialNamed(std::string_view name) const {
+    for (const GroundMaterial& ground : frictions)
+        if (ground.material && ground.material->name == name) return ground.material;
+    return nullptr;
+}
+
 std::shared_ptr<const GroundMaterials> GroundMaterials::Standard() {
     // Built once and never changed, so every vehicle compares against the same material objects.
     static const std::shared_ptr<const GroundMaterials> kStandard = [] {
         auto table = std::make_shared<GroundMaterials>();
         auto grass = std::make_shared<engine::PhysicMaterial>(engine::PhysicMaterial{"Grass", 0.5f, 0.0f});
         auto sand = std::make_shared<engine::PhysicMaterial>(engine::PhysicMaterial{"Sand", 0.4f, 0.0f});
+        auto dirt = std::make_shared<engine::PhysicMaterial>(engine::PhysicMaterial{"Dirt", 0.6f, 0.0f});
         table->frictions = {
             {nullptr, 1.0f, 1.0f, 0.25f, 1.0f, "", "Skid Asphalt"},
-            {grass, 0.7f, 0.7f, 0.2f, 8.0f, "", "Skid Grass"},
-            {sand, 0.55f, 0.6f, 0.15f, 20.0f, "", "Skid Sand"},
+            {grass, 0.7f, 0.7f, 0.2f, 8.0f, kWheelDustTemplate, "Skid Grass"},
+            {sand, 0.55f, 0.6f, 0.15f, 20.0f, kWheelDustTemplate, "Skid Sand"},
+            {dirt, 1.0f, 1.0f, 0.25f, 1.0f, kWheelDustTemplate, "Skid Sand"},
         };
         return std::shared_ptr<const GroundMaterials>(table);
     }();

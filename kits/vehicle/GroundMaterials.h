@@ -2,6 +2,7 @@
 // The table of ground kinds the wheels look up under them: by the physics material of the collider
 // they stand on, or, on a terrain, by the texture painted under the wheel.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -35,6 +36,9 @@ private:
     int numTextures_ = 0;
 };
 
+// The template the standard table's loose grounds throw up under the wheels; a scene registers it.
+inline constexpr const char* kWheelDustTemplate = "Effects/WheelDust";
+
 class GroundMaterials {
 public:
     std::vector<GroundMaterial> frictions;
@@ -47,7 +51,11 @@ public:
     // Entry `index`, or a neutral entry when the table is empty or the index is outside it.
     const GroundMaterial& Entry(int index) const;
 
-    // A table of asphalt (the default material), grass and sand for scenes that bring none.
+    // The physics material of the entry named `name` (its material's name); null when none is.
+    std::shared_ptr<const engine::PhysicMaterial> MaterialNamed(std::string_view name) const;
+
+    // A table of asphalt (the default material, no dust), grass, sand and dirt (dusty) for scenes that
+    // bring none. Dirt grips like the road: it is the packed earth a truck may drive on for long.
     static std::shared_ptr<const GroundMaterials> Standard();
 };
 

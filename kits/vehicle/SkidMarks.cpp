@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
+#include "kits/vehicle/SkidMarkMesh.h"
+
 namespace kits::vehicle {
+
+void SkidMarks::OnCreate() {
+    if (!GetComponent<SkidMarkMesh>()) object().AddComponent<SkidMarkMesh>();
+}
 
 int SkidMarks::AddSkidMark(const glm::vec3& position, const glm::vec3& normal, float intensity,
                            int lastIndex) {
@@ -18,15 +25,23 @@ int SkidMarks::AddSkidMark(const glm::vec3& position, const glm::vec3& normal, f
     for (Mark& m : marks_)
         if (m.previous == static_cast<int>(index) && &m != &marks_.at(index)) m.previous = -1;
     if (lastIndex == static_cast<int>(index)) marks_.at(index).previous = -1;
+    ++version_;
     return static_cast<int>(index);
 }
 
 std::vector<SkidMarks::Strip> SkidMarks::Strips() const {
     std::vector<Strip> strips;
-    for (const Mark& m : marks_) {
-        if (m.previous < 0 || static_cast<std::size_t>(m.previous) >= marks_.size()) continue;
-        const Mark& p = marks_.at(static_cast<std::size_t>(m.previous));
-        strips.push_back({p.position, m.position, m.normal, m.intensity});
+    std::size_t count = marks_.size();
+    // Before the ring is full the oldest mark is the first; after, the one about to be overwritten.
+    std::size_t oldest = count < maxMarks ? 0 : next_;
+    float span = count > 1 ? static_cast<float>(count - 1) : 1.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Mark& m = marks_[i];
+        if (m.previous < 0 || static_cast<std::size_t>(m.previous) >= count) continue;
+        const Mark& p = marks_[static_cast<std::size_t>(m.previous)];
+        std::size_t rank = (i + count - oldest) % count; // 0: the oldest
+        strips.push_back(
+            {p.position, m.position, m.normal, m.intensity, 1.0f - static_cast<float>(rank) / span});
     }
     return strips;
 }
@@ -34,6 +49,7 @@ std::vector<SkidMarks::Strip> SkidMarks::Strips() const {
 void SkidMarks::Clear() {
     marks_.clear();
     next_ = 0;
+    ++version_;
 }
 
 } // namespace kits::vehicle

@@ -1,8 +1,10 @@
 #pragma once
 // The skid marks tyres leave: a ring of mark points, each linked to the one before it on the same
 // track, which a renderer draws as strips (one quad per linked pair). The oldest marks make room for
-// new ones.
+// new ones. A SkidMarkMesh on the same object draws them (one is added
+// when the object has none).
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -22,6 +24,7 @@ public:
     struct Strip {
         glm::vec3 from, to, normal;
         float intensity;
+        float age; // 0 for the newest mark's strip … 1 for the oldest the ring still holds
     };
 
     std::size_t maxMarks = 2048;
@@ -33,10 +36,15 @@ public:
     // The linked pairs as strips for drawing.
     std::vector<Strip> Strips() const;
     void Clear();
+    // Changes whenever a mark is added or the marks are cleared, so a drawer rebuilds only then.
+    std::uint64_t Version() const { return version_; }
+
+    void OnCreate() override;
 
 private:
     std::vector<Mark> marks_;
     std::size_t next_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace kits::vehicle

@@ -231,8 +231,9 @@ void VehicleController::groundAndSkids(float dt) {
         if (!wheel) return;
         engine::WheelHit hit;
         bool grounded = wheel->GetGroundHit(hit);
-        const GroundMaterial& ground =
-            table.Entry(table.IndexFor(hit, grounded, wheel->object().Position(), splat_));
+        w.grounded = grounded;
+        w.groundIndex = table.IndexFor(hit, grounded, wheel->object().Position(), splat_);
+        const GroundMaterial& ground = table.Entry(w.groundIndex);
         engine::WheelFrictionCurve forward = wheel->ForwardFriction(), sideways = wheel->SidewaysFriction();
         forward.stiffness = ground.forwardStiffness;
         float handbrakeGrip = IsRearWheel(*wheel) && inputs_.handbrake > 0.75f ? 0.75f : 1.0f;

@@ -17,6 +17,8 @@ struct VehicleWheel {
     // Kept by the controller.
     int lastSkidmark = -1;
     float totalSlip = 0;
+    int groundIndex = 0; // the ground-material entry under the wheel at the last step
+    bool grounded = false;
 
     engine::WheelCollider* Get() const { return collider.get(); }
 };

@@ -80,7 +80,8 @@ void BuildPlayMode(engine::Engine& engine) {
         if (!world) throw std::logic_error("PlayMode: the world layout is not loaded");
         RegisterWorldTemplates(engine, *world);
     }
-    engine.CreateObject("VehicleSettings").AddComponent<kits::vehicle::VehicleSettings>();
+    auto& vehicleSettings = engine.CreateObject("VehicleSettings").AddComponent<kits::vehicle::VehicleSettings>();
+    vehicleSettings.data.dontUseAnyParticleEffects = false; // the wheels throw dust
     engine.CreateObject("Skidmarks").AddComponent<kits::vehicle::SkidMarks>();
     engine.CreateObject("RoadBillboardPicture").AddComponent<game::RoadBillboardPicture>();
     rig(engine);

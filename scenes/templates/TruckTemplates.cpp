@@ -16,8 +16,10 @@
 #include "game/world/ContentCatalogue.h"
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
+#include "kits/vehicle/WheelDust.h"
 #include "scenes/drive/MirrorViews.h"
 #include "scenes/templates/EagleModel.h"
+#include "scenes/templates/EffectTemplates.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 
 namespace scenes {
@@ -281,6 +283,7 @@ Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::Tru
     drivetrain(vehicle, truck, data);
     truck.AddComponent<game::TruckSounds>();
     truck.AddComponent<game::TruckDuties>();
+    truck.AddComponent<kits::vehicle::WheelDust>();
     player(truck);
     return truck;
 }
@@ -288,6 +291,7 @@ Object& buildTruck(engine::Engine& e, Object* parent, int index, const game::Tru
 } // namespace
 
 void RegisterTruckTemplates(engine::Engine& engine, const game::ContentCatalogue& catalogue) {
+    RegisterEffectTemplates(engine); // the wheels' dust
     for (std::size_t i = 0; i < catalogue.trucks.size(); ++i) {
         game::TruckData data = catalogue.trucks.at(i);
         game::UpgradeCatalogue upgrades = catalogue.upgrades;

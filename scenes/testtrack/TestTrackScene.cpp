@@ -63,7 +63,8 @@ void EnsureVehicleTemplates(engine::Engine& engine) {
 
 void BuildTestTrack(engine::Engine& engine) {
     EnsureVehicleTemplates(engine);
-    engine.CreateObject("VehicleSettings").AddComponent<kits::vehicle::VehicleSettings>();
+    auto& vehicleSettings = engine.CreateObject("VehicleSettings").AddComponent<kits::vehicle::VehicleSettings>();
+    vehicleSettings.data.dontUseAnyParticleEffects = false; // the wheels throw dust
     engine.CreateObject("Skidmarks").AddComponent<kits::vehicle::SkidMarks>();
     ground(engine);
     engine::Object& trailer = engine.Instantiate("Trailers/CloseTrailer", nullptr, false);

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "game/world/WorldLayoutGeometry.h"
+#include "kits/vehicle/GroundMaterials.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/WorldLayers.h"
 
@@ -39,8 +40,10 @@ engine::Object& BuildGround(engine::Object& parent, const game::WorldCountry& co
     plane->name = country.name + "Ground";
     plane->Changed();
     ground.AddComponent<engine::MeshRenderer>(plane, kEarth);
-    ground.AddComponent<engine::TerrainCollider>().SetHeights(2, 2, {0, 0, 0, 0},
-                                                              {country.width, country.depth});
+    auto& collider = ground.AddComponent<engine::TerrainCollider>();
+    collider.SetHeights(2, 2, {0, 0, 0, 0}, {country.width, country.depth});
+    // Off the road the wheels run on dirt, which throws dust.
+    collider.SetMaterial(kits::vehicle::GroundMaterials::Standard()->MaterialNamed("Dirt"));
     return ground;
 }
 

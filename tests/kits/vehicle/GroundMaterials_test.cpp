@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "kits/vehicle/GroundMaterials.h"
+#include "kits/vehicle/WheelDust.h"
 
 namespace {
 
@@ -44,6 +45,32 @@ TEST(GroundMaterials, OnTheTerrainTheHighestPaintedLayerWins) {
     EXPECT_EQ(table.IndexFor(hit, true, {2, 0, 2}, splat), 2);
     EXPECT_EQ(table.IndexFor(hit, true, {8, 0, 8}, splat), 0) << "an unpainted cell";
     EXPECT_EQ(table.IndexFor(hit, true, {-30, 0, 2}, splat), 0) << "off the terrain";
+}
+
+} // namespace
+
+namespace {
+
+// When a wheel throws dust: on loose ground, slipping or fast, thicker with speed.
+TEST(WheelDustRule, DustNeedsLooseGroundAndSlipOrSpeed) {
+    kits::vehicle::DustRule rule;
+    kits::vehicle::GroundMaterial asphalt, dirt;
+    dirt.particleTemplate = "Dust";
+    dirt.slip = 0.25f;
+    const struct {
+        const kits::vehicle::GroundMaterial* ground;
+        bool grounded;
+        float slip, kmh;
+        bool dust;
+    } cases[] = {
+        {&asphalt, true, 2.0f, 60, false}, {&dirt, false, 2.0f, 60, false}, {&dirt, true, 0.0f, 10, false},
+        {&dirt, true, 0.5f, 10, true},     {&dirt, true, 0.0f, 40, true},   {&dirt, true, 2.0f, 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rule.Share(*c.ground, c.grounded, c.slip, c.kmh) > 0, c.dust)
+            << "slip " << c.slip << " at " << c.kmh << " km/h, grounded " << c.grounded;
+    EXPECT_LT(rule.Share(dirt, true, 0, 40), rule.Share(dirt, true, 0, 70));
+    EXPECT_FLOAT_EQ(rule.Share(dirt, true, 0, 200), 1.0f);
 }
 
 } // namespace
