@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,11 +25,17 @@ void SkidMarkMesh::OnCreate() {
     renderer->receiveShadows = false;
 }
 
+void SkidMarkMesh::OnAfterMovement() {
+    sinceBuild_ += engine::DeltaTime();
+    if (sinceBuild_ >= rebuildInterval) Refresh();
+}
+
 void SkidMarkMesh::Refresh() {
     const SkidMarks* marks = marks_.get();
     if (!marks || marks->Version() == builtVersion_) return;
     rebuild(*marks);
     builtVersion_ = marks->Version();
+    sinceBuild_ = 0;
 }
 
 void SkidMarkMesh::rebuild(const SkidMarks& marks) {
@@ -38,6 +46,8 @@ void SkidMarkMesh::rebuild(const SkidMarks& marks) {
     m.indices.clear();
     float halfWidth = marks.markWidth / 2;
     float fade = std::max(fadingShare, 1e-3f);
+    // The marks are in world space; one inverse for the whole build, not one per corner.
+    const glm::mat4 toLocal = glm::inverse(object().WorldMatrix());
     for (const SkidMarks::Strip& s : marks.Strips()) {
         glm::vec3 along = s.to - s.from;
         glm::vec3 up = glm::length(s.normal) > 1e-4f ? glm::normalize(s.normal) : glm::vec3(0, 1, 0);
@@ -52,7 +62,7 @@ void SkidMarkMesh::rebuild(const SkidMarks& marks) {
         engine::Color c{color.r, color.g, color.b, alpha};
         auto first = static_cast<std::uint32_t>(m.positions.size());
         for (const glm::vec3& p : {s.from - side, s.from + side, s.to + side, s.to - side}) {
-            m.positions.push_back(object().InverseTransformPoint(p + lifted));
+            m.positions.push_back(glm::vec3(toLocal * glm::vec4(p + lifted, 1.0f)));
             m.normals.push_back(up);
             m.colors.push_back(c);
         }

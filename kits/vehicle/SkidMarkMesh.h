@@ -22,14 +22,17 @@ public:
     float opacity = 0.75f;     // of a strip left at full slip
     float fadingShare = 0.25f; // the oldest share of the ring fades to nothing
     engine::Color color{0.04f, 0.04f, 0.04f, 1};
+    // Game seconds between two rebuilds while marks keep coming: a tenth of a second of lag is not
+    // seen, and rebuilding every frame of a long slide would cost more than the rest of the frame.
+    float rebuildInterval = 0.1f;
 
-    // Rebuilds the mesh if the marks changed since the last build (the engine calls it every frame).
+    // Rebuilds the mesh now if the marks changed since the last build.
     void Refresh();
     const engine::Mesh& Mesh() const { return *mesh_; }
     std::size_t QuadCount() const { return mesh_->positions.size() / 4; }
 
     void OnCreate() override;
-    void OnAfterMovement() override { Refresh(); }
+    void OnAfterMovement() override;
 
 private:
     void rebuild(const SkidMarks& marks);
@@ -37,6 +40,7 @@ private:
     engine::Ref<SkidMarks> marks_;
     std::shared_ptr<engine::Mesh> mesh_ = std::make_shared<engine::Mesh>();
     std::uint64_t builtVersion_ = 0;
+    double sinceBuild_ = 0;
 };
 
 } // namespace kits::vehicle

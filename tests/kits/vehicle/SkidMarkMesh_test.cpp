@@ -1,5 +1,5 @@
 // The skid-mark ribbon: one lifted, dark, see-through quad per linked pair of marks, rebuilt only when
-// the marks change, bounded by the ring, the oldest fading out.
+// the marks change (and not more often than its interval), bounded by the ring, the oldest fading out.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -69,7 +69,9 @@ TEST(SkidMarkMesh, RebuiltOnlyWhenTheMarksChange) {
     t.mesh.Refresh();
     EXPECT_EQ(t.mesh.Mesh().Version(), built);
     t.marks.Clear();
-    t.engine.Frame(1.0 / 60); // the engine refreshes it after movement
+    t.engine.Frame(1.0 / 60); // the engine refreshes it after movement, at most every rebuildInterval
+    EXPECT_EQ(t.mesh.QuadCount(), 3u) << "a changed ring waits out the interval";
+    t.engine.Frame(t.mesh.rebuildInterval);
     EXPECT_EQ(t.mesh.QuadCount(), 0u);
     EXPECT_NE(t.mesh.Mesh().Version(), built);
 }
