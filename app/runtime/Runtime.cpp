@@ -76,7 +76,10 @@ void Runtime::setUp() {
     auto services = engine::files::ServicesSettings::Load(dataDir);
     if (services.network) engine::platform::Platform::Current().SetNetworkMode(*services.network);
     engine::files::ServicesSettings::SetShared(services);
-    if (options_.seed) engine_.random().Seed(*options_.seed);
+    if (options_.seed) {
+        engine_.random().Seed(*options_.seed);
+        engine_.effectsRandom().Seed(*options_.seed ^ 0xeffec75);
+    }
     scenes::RegisterAll(engine_);
     if (options_.demo && !window_) {
         options_.job = PickDemoJob(options_.job, dataDir, game::GameContent());

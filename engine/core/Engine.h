@@ -53,6 +53,9 @@ public:
     const Clock& clock() const { return clock_; }
     RoutineScheduler& routines() { return scheduler_; }
     Random& random() { return random_; }
+    // A second stream for what only looks (particles): adding or removing an effect must not shift
+    // the numbers the game's own behaviour draws.
+    Random& effectsRandom() { return effectsRandom_; }
     void AddSubsystem(Subsystem& subsystem);
     void RemoveSubsystem(Subsystem& subsystem);
 
@@ -187,6 +190,7 @@ private:
     Clock clock_;
     RoutineScheduler scheduler_{clock_};
     Random random_;
+    Random effectsRandom_{0xeffec75};
     std::vector<std::unique_ptr<Object>> sceneRoots_;
     std::vector<std::unique_ptr<Object>> survivorRoots_;
     std::vector<Component*> components_; // creation order; the frame walks this

@@ -20,7 +20,7 @@ constexpr float kAgeTolerance = 1e-4f;
 } // namespace
 
 void ParticleSystem::OnCreate() {
-    random_.Seed(std::uint64_t(engine().random().Range(0.0, 1.0) * 9007199254740992.0));
+    random_.Seed(std::uint64_t(engine().effectsRandom().Range(0.0, 1.0) * 9007199254740992.0));
     if (playOnCreate) Play();
 }
 

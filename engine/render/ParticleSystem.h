@@ -1,8 +1,8 @@
 #pragma once
 // Smoke, dust, sparks and weather: particles emitted from the object's place in a cone around its +Z,
 // living `lifetime` seconds, moved in world space. The simulation runs each frame on game time (it
-// stands still while the game is paused) with its own random numbers, seeded from the engine's at
-// creation, so headless runs repeat exactly.
+// stands still while the game is paused) with its own random numbers, seeded from the engine's effects
+// stream at creation, so headless runs repeat exactly and an added effect leaves the game's numbers be.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -115,7 +115,7 @@ TEST_F(Particles, MoveAlongTheSystemsForwardAndItsExtraVelocity) {
 TEST_F(Particles, AreTheSameRunAfterRunWithTheSameSeed) {
     auto positionsAfterRun = [](std::uint64_t seed) {
         test::RenderScene scene;
-        scene.engine.random().Seed(seed);
+        scene.engine.effectsRandom().Seed(seed);
         auto& p = scene.engine.CreateObject("Dust").AddComponent<ParticleSystem>();
         p.spreadAngle = 60;
         for (int i = 0; i < 60; ++i)
@@ -129,6 +129,20 @@ TEST_F(Particles, AreTheSameRunAfterRunWithTheSameSeed) {
     EXPECT_EQ(a.size(), 10u);
     EXPECT_EQ(a, positionsAfterRun(7));
     EXPECT_NE(a, positionsAfterRun(8));
+}
+
+TEST_F(Particles, LeaveTheGamesRandomNumbersAsTheyWere) {
+    auto nextGameNumber = [](bool withDust) {
+        test::RenderScene scene;
+        scene.engine.random().Seed(3);
+        if (withDust) {
+            scene.engine.CreateObject("Dust").AddComponent<ParticleSystem>();
+            for (int i = 0; i < 10; ++i)
+                scene.engine.Frame(kFrame);
+        }
+        return scene.engine.random().Value();
+    };
+    EXPECT_EQ(nextGameNumber(true), nextGameNumber(false));
 }
 
 TEST_F(Particles, ASystemWithParticlesIsOneDrawCallWhenInView) {
