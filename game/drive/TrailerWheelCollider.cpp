@@ -94,31 +94,12 @@ void TrailerWheelCollider::setUpSkidSound(VehicleController& car, engine::WheelC
 }
 
 void TrailerWheelCollider::setUpParticles() {
-    allWheelParticles.clear();
+    const auto& table = *settings().groundMaterials;
+    dust.Build(engine(), object(), Wheel()->Radius(), kits::vehicle::DustTemplates::Of(engine(), table));
     // Entries naming the same template share one emitter.
-    dustEmitters.clear();
-    std::vector<std::pair<std::string, engine::ParticleSystem*>> made;
-    for (const auto& ground : settings().groundMaterials->frictions) {
-        const std::string& path = ground.particleTemplate;
-        if (path.empty() || !engine().HasTemplate(path)) {
-            if (!path.empty())
-                engine::log::Warning("Wheel dust: no template {}; that ground throws no dust", path);
-            allWheelParticles.emplace_back(); // keeps the list in step with the ground table
-            continue;
-        }
-        auto same = std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == path; });
-        if (same == made.end()) {
-            engine::Object& p = engine().Instantiate(path, &object());
-            kits::vehicle::PlaceDustEmitter(p, Wheel()->Radius());
-            auto* system = p.GetComponent<engine::ParticleSystem>();
-            if (system) {
-                system->emissionEnabled = false;
-                dustEmitters.push_back({engine::Ref<engine::ParticleSystem>(system), system->emissionRate});
-            }
-            same = made.insert(made.end(), {path, system});
-        }
-        allWheelParticles.emplace_back(same->second);
-    }
+    allWheelParticles.clear();
+    for (std::size_t i = 0; i < table.frictions.size(); ++i)
+        allWheelParticles.emplace_back(dust.ForGround(static_cast<int>(i)));
 }
 
 void TrailerWheelCollider::makePivot(engine::WheelCollider& wheel) {
@@ -226,17 +207,7 @@ void TrailerWheelCollider::frictions() {
     wheel.SetWheelDampingRate(ground.damp);
     audioClip = ground.groundSound;
     if (settings().dontUseAnyParticleEffects) return;
-    float share = dustRule.Share(ground, grounded, totalSlip, carController->Speed());
-    engine::ParticleSystem* active =
-        share > 0 && index >= 0 && static_cast<std::size_t>(index) < allWheelParticles.size()
-            ? allWheelParticles.at(static_cast<std::size_t>(index)).get()
-            : nullptr;
-    for (DustEmitter& dust : dustEmitters) {
-        engine::ParticleSystem* p = dust.system.get();
-        if (!p) continue;
-        p->emissionEnabled = p == active;
-        if (p == active) p->emissionRate = dust.rate * share;
-    }
+    dust.Emit(index, dustRule.Share(ground, grounded, totalSlip, carController->Speed()));
 }
 
 void TrailerWheelCollider::drift(engine::WheelCollider& wheel, const engine::WheelHit& hit) {

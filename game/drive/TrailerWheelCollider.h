@@ -67,11 +67,7 @@ private:
     void skidSound();
     void alignWheel(engine::WheelCollider& wheel);
 
-    struct DustEmitter {
-        engine::Ref<engine::ParticleSystem> system;
-        float rate = 0; // the template's own rate
-    };
-    std::vector<DustEmitter> dustEmitters;
+    kits::vehicle::WheelDustEmitters dust;
     mutable engine::Ref<engine::WheelCollider> wheel_;
 };
 

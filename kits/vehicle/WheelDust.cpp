@@ -22,43 +22,73 @@ void PlaceDustEmitter(engine::Object& emitter, float radius) {
     emitter.SetLocalEuler({-25, 180, 0}); // the particles leave along +Z: backwards and up
 }
 
-void WheelDust::OnVehicleStart(VehicleController& vehicle) {
-    wheels_.clear();
-    emitterOfGround_.clear();
-    const VehicleSettingsData& settings = VehicleSettings::Find(engine());
-    if (settings.dontUseAnyParticleEffects) return;
-    // One emitter per distinct template, shared by the ground entries that name it.
-    std::vector<std::string> templates;
-    for (const GroundMaterial& ground : settings.groundMaterials->frictions) {
+DustTemplates DustTemplates::Of(const engine::Engine& engine, const GroundMaterials& table) {
+    DustTemplates t;
+    for (const GroundMaterial& ground : table.frictions) {
         const std::string& path = ground.particleTemplate;
         if (path.empty()) {
-            emitterOfGround_.push_back(-1);
+            t.ofGround.push_back(-1);
             continue;
         }
-        if (!engine().HasTemplate(path)) {
+        if (!engine.HasTemplate(path)) {
             engine::log::Warning("Wheel dust: no template {}; that ground throws no dust", path);
-            emitterOfGround_.push_back(-1);
+            t.ofGround.push_back(-1);
             continue;
         }
-        auto at = std::find(templates.begin(), templates.end(), path);
-        if (at == templates.end()) at = templates.insert(templates.end(), path);
-        emitterOfGround_.push_back(static_cast<int>(at - templates.begin()));
+        auto at = std::find(t.paths.begin(), t.paths.end(), path);
+        if (at == t.paths.end()) at = t.paths.insert(t.paths.end(), path);
+        t.ofGround.push_back(static_cast<int>(at - t.paths.begin()));
     }
+    return t;
+}
+
+void WheelDustEmitters::Build(engine::Engine& engine, engine::Object& holder, float radius,
+                              const DustTemplates& templates) {
+    emitters_.clear();
+    ofGround_ = templates.ofGround;
+    for (const std::string& path : templates.paths) {
+        engine::Object& o = engine.Instantiate(path, &holder);
+        PlaceDustEmitter(o, radius);
+        Emitter& e = emitters_.emplace_back();
+        if (auto* system = o.GetComponent<engine::ParticleSystem>()) {
+            system->emissionEnabled = false;
+            e.system = *system;
+            e.rate = system->emissionRate;
+        }
+    }
+}
+
+void WheelDustEmitters::Emit(int ground, float share) {
+    engine::ParticleSystem* active = share > 0 ? ForGround(ground) : nullptr;
+    for (Emitter& e : emitters_) {
+        engine::ParticleSystem* system = e.system.get();
+        if (!system) continue;
+        system->emissionEnabled = system == active;
+        if (system == active) system->emissionRate = e.rate * share;
+    }
+}
+
+engine::ParticleSystem* WheelDustEmitters::ForGround(int ground) const {
+    if (ground < 0 || static_cast<std::size_t>(ground) >= ofGround_.size()) return nullptr;
+    int index = ofGround_[static_cast<std::size_t>(ground)];
+    return index < 0 ? nullptr : emitters_.at(static_cast<std::size_t>(index)).system.get();
+}
+
+bool WheelDustEmitters::Emitting() const {
+    for (const Emitter& e : emitters_)
+        if (e.system && e.system->IsEmitting()) return true;
+    return false;
+}
+
+void WheelDust::OnVehicleStart(VehicleController& vehicle) {
+    wheels_.clear();
+    const VehicleSettingsData& settings = VehicleSettings::Find(engine());
+    if (settings.dontUseAnyParticleEffects) return;
+    DustTemplates templates = DustTemplates::Of(engine(), *settings.groundMaterials);
     for (const VehicleWheel* w : vehicle.AllWheels()) {
         Wheel& wheel = wheels_.emplace_back();
         wheel.collider = w->collider;
-        engine::Object& holder = w->collider->object();
-        for (const std::string& path : templates) {
-            engine::Object& o = engine().Instantiate(path, &holder);
-            PlaceDustEmitter(o, w->collider->Radius());
-            Emitter e{path, {}, 0};
-            if (auto* system = o.GetComponent<engine::ParticleSystem>()) {
-                system->emissionEnabled = false;
-                e.system = *system;
-                e.rate = system->emissionRate;
-            }
-            wheel.emitters.push_back(std::move(e));
-        }
+        wheel.dust.Build(engine(), w->collider->object(), w->collider->Radius(), templates);
     }
 }
 
@@ -69,36 +99,22 @@ void WheelDust::OnVehicleStep(VehicleController& vehicle) {
     std::size_t n = std::min(all.size(), wheels_.size());
     for (std::size_t i = 0; i < n; ++i) {
         const VehicleWheel& w = *all[i];
-        Wheel& wheel = wheels_[i];
-        int active = -1;
-        float share = 0;
-        if (w.groundIndex >= 0 && static_cast<std::size_t>(w.groundIndex) < emitterOfGround_.size()) {
-            share = rule.Share(table.Entry(w.groundIndex), w.grounded, w.totalSlip, vehicle.Speed());
-            if (share > 0) active = emitterOfGround_[static_cast<std::size_t>(w.groundIndex)];
-        }
-        for (std::size_t k = 0; k < wheel.emitters.size(); ++k) {
-            engine::ParticleSystem* system = wheel.emitters[k].system.get();
-            if (!system) continue;
-            bool on = static_cast<int>(k) == active;
-            system->emissionEnabled = on;
-            if (on) system->emissionRate = wheel.emitters[k].rate * share;
-        }
+        float share = w.groundIndex >= 0 && static_cast<std::size_t>(w.groundIndex) < table.frictions.size()
+                          ? rule.Share(table.Entry(w.groundIndex), w.grounded, w.totalSlip, vehicle.Speed())
+                          : 0.0f;
+        wheels_[i].dust.Emit(w.groundIndex, share);
     }
 }
 
 engine::ParticleSystem* WheelDust::EmitterFor(const engine::WheelCollider& wheel, int ground) const {
-    if (ground < 0 || static_cast<std::size_t>(ground) >= emitterOfGround_.size()) return nullptr;
-    int index = emitterOfGround_[static_cast<std::size_t>(ground)];
-    if (index < 0) return nullptr;
     for (const Wheel& w : wheels_)
-        if (w.collider.get() == &wheel) return w.emitters.at(static_cast<std::size_t>(index)).system.get();
+        if (w.collider.get() == &wheel) return w.dust.ForGround(ground);
     return nullptr;
 }
 
 bool WheelDust::Emitting() const {
     for (const Wheel& w : wheels_)
-        for (const Emitter& e : w.emitters)
-            if (e.system && e.system->IsEmitting()) return true;
+        if (w.dust.Emitting()) return true;
     return false;
 }
 

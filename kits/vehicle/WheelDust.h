@@ -11,9 +11,11 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "kits/vehicle/GroundMaterial.h"
+#include "kits/vehicle/GroundMaterials.h"
 #include "kits/vehicle/VehicleHook.h"
 
 namespace engine {
+class Engine;
 class Object;
 }
 
@@ -35,6 +37,35 @@ struct DustRule {
 // Puts a dust emitter at the foot of a wheel of `radius` metres, aimed back and a little up.
 void PlaceDustEmitter(engine::Object& emitter, float radius);
 
+// The distinct dust templates of a ground table and which one each entry throws.
+struct DustTemplates {
+    std::vector<std::string> paths;
+    std::vector<int> ofGround; // ground entry → index into paths, -1 for none
+
+    // Entries naming a template the engine lacks are logged and throw none.
+    static DustTemplates Of(const engine::Engine& engine, const GroundMaterials& table);
+};
+
+// One wheel's dust: an emitter per distinct template, shared by the ground entries that name it.
+class WheelDustEmitters {
+public:
+    // Instantiates the emitters at the foot of a wheel of `radius` metres held by `holder`, emission off.
+    void Build(engine::Engine& engine, engine::Object& holder, float radius, const DustTemplates& templates);
+    // The emitter of ground entry `ground` emits at `share` of its template's rate; every other stops.
+    void Emit(int ground, float share);
+    // nullptr when that entry throws no dust.
+    engine::ParticleSystem* ForGround(int ground) const;
+    bool Emitting() const;
+
+private:
+    struct Emitter {
+        engine::Ref<engine::ParticleSystem> system;
+        float rate = 0; // the template's own rate
+    };
+    std::vector<Emitter> emitters_;
+    std::vector<int> ofGround_;
+};
+
 class WheelDust : public VehicleHook {
 public:
     DustRule rule;
@@ -48,16 +79,10 @@ public:
     void OnVehicleStep(VehicleController& vehicle) override;
 
 private:
-    struct Emitter {
-        std::string templatePath;
-        engine::Ref<engine::ParticleSystem> system;
-        float rate = 0; // the template's own rate
-    };
     struct Wheel {
         engine::Ref<engine::WheelCollider> collider;
-        std::vector<Emitter> emitters; // one per distinct template
+        WheelDustEmitters dust;
     };
-    std::vector<int> emitterOfGround_; // ground entry → emitter index, -1 for none
     std::vector<Wheel> wheels_;
 };
 
