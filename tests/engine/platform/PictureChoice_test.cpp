@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Platform.h"
+#include "tests/support/ChooserPlatform.h"
 
 namespace engine::platform {
 namespace {
 
-// Stands in for the desktop: records the chooser's opening and closing and lets the test close it.
-class ChooserPlatform : public Platform {
-public:
-    std::vector<std::string> opened;
-    int closed = 0;
-    void CloseChooser(const std::optional<std::string>& file) { chooserClosed(file); }
-
-protected:
-    void systemOpenAddress(const std::string&) override {}
-    void systemKeepScreenAwake(bool) override {}
-    void systemChoosePicture(const std::string& title) override { opened.push_back(title); }
-    void systemEndPictureChoice() override { ++closed; }
-};
-
 TEST(PictureChoiceTest, DropsAndTheChoosersFileReachTheOpenChoiceUntilItEnds) {
-    ChooserPlatform platform;
+    test::ChooserPlatform platform;
     std::vector<std::optional<std::string>> heard;
     platform.DropFile("/early.png");
     int ticket = platform.ChoosePicture("Select Image", [&](const auto& file) { heard.push_back(file); });
@@ -40,7 +27,7 @@ TEST(PictureChoiceTest, DropsAndTheChoosersFileReachTheOpenChoiceUntilItEnds) {
 }
 
 TEST(PictureChoiceTest, ClosingTheChooserWithoutChoosingEndsTheChoice) {
-    ChooserPlatform platform;
+    test::ChooserPlatform platform;
     std::vector<std::optional<std::string>> heard;
     platform.ChoosePicture("Select Image", [&](const auto& file) { heard.push_back(file); });
     platform.CloseChooser(std::nullopt);
@@ -50,7 +37,7 @@ TEST(PictureChoiceTest, ClosingTheChooserWithoutChoosingEndsTheChoice) {
 }
 
 TEST(PictureChoiceTest, ALaterChoiceReplacesAnOpenOneAndAStaleTicketEndsNothing) {
-    ChooserPlatform platform;
+    test::ChooserPlatform platform;
     std::vector<std::string> heard;
     int first = platform.ChoosePicture("Profile", [&](const auto& f) { heard.push_back("profile " + *f); });
     int second =

@@ -11,6 +11,7 @@
 #include "engine/image/PngCodec.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/menu/GalleryPicker.h"
+#include "tests/support/ChooserPlatform.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -18,23 +19,10 @@ namespace {
 
 using engine::platform::Platform;
 
-class DesktopPlatform : public Platform {
-public:
-    std::vector<std::string> opened;
-    int closed = 0;
-    void CloseChooser(const std::optional<std::string>& file) { chooserClosed(file); }
-
-protected:
-    void systemOpenAddress(const std::string&) override {}
-    void systemKeepScreenAwake(bool) override {}
-    void systemChoosePicture(const std::string& title) override { opened.push_back(title); }
-    void systemEndPictureChoice() override { ++closed; }
-};
-
 class GalleryPickerChoiceTest : public ::testing::Test {
 protected:
     GalleryPickerChoiceTest() {
-        auto owned = std::make_unique<DesktopPlatform>();
+        auto owned = std::make_unique<test::ChooserPlatform>();
         desktop = owned.get();
         Platform::SetCurrent(std::move(owned));
         engine.RegisterScene("Menu", 0, [](engine::Engine&) {});
@@ -58,7 +46,7 @@ protected:
     }
 
     test::TempDir dir;
-    DesktopPlatform* desktop = nullptr;
+    test::ChooserPlatform* desktop = nullptr;
     engine::Engine engine;
     game::GalleryPicker* picker = nullptr;
     std::vector<std::string> heard;
