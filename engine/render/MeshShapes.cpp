@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -150,6 +151,36 @@ std::shared_ptr<Mesh> Ribbon(const std::vector<glm::vec3>& path, float width, co
         mesh->AddVertex(points[i] + side * (width * 0.5f), normal, {1, v});
     }
     joinGrid(*mesh, 0, int(points.size()), 2);
+    mesh->Changed();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Heightfield(int columns, int rows, std::span<const float> heights, glm::vec2 cellSize) {
+    if (columns < 2 || rows < 2) throw std::invalid_argument("a height field needs at least 2 x 2 heights");
+    if (heights.size() != std::size_t(columns) * std::size_t(rows))
+        throw std::invalid_argument("a height field of " + std::to_string(columns) + " x " + std::to_string(rows) +
+                                    " needs as many heights, not " + std::to_string(heights.size()));
+    if (!(cellSize.x > 0 && cellSize.y > 0)) throw std::invalid_argument("a height field's cells need a size");
+    if (!std::all_of(heights.begin(), heights.end(), [](float h) { return std::isfinite(h); }))
+        throw std::invalid_argument("a height field's heights must be finite");
+    auto mesh = named("Heightfield");
+    auto at = [&](int c, int r) {
+        return heights[std::size_t(std::clamp(r, 0, rows - 1)) * std::size_t(columns) +
+                       std::size_t(std::clamp(c, 0, columns - 1))];
+    };
+    mesh->positions.reserve(heights.size());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            // The slope from the neighbours on either side (one-sided at the edges).
+            float dx = (at(c + 1, r) - at(c - 1, r)) / (cellSize.x * float(std::min(c + 1, columns - 1) -
+                                                                            std::max(c - 1, 0)));
+            float dz = (at(c, r + 1) - at(c, r - 1)) / (cellSize.y * float(std::min(r + 1, rows - 1) -
+                                                                            std::max(r - 1, 0)));
+            mesh->AddVertex({float(c) * cellSize.x, at(c, r), float(r) * cellSize.y},
+                            glm::normalize(glm::vec3(-dx, 1, -dz)),
+                            {float(c) / float(columns - 1), float(r) / float(rows - 1)});
+        }
+    joinGrid(*mesh, 0, rows, columns);
     mesh->Changed();
     return mesh;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Builders for the simple meshes scenes are made of: boxes, ground planes, quads, cylinders, spheres,
-// and ribbons along a path (roads, skid marks). Every mesh is centred on its local origin, except the
-// ribbon, which lies on its path. Sizes are in metres.
+// ribbons along a path (roads, skid marks) and height fields (terrain). Every mesh is centred on its
+// local origin, except the ribbon, which lies on its path, and the height field, which starts at its
+// first corner. Sizes are in metres.
 #include <memory>
+#include <span>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/Mesh.h"
@@ -24,5 +27,11 @@ std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings =
 // points are skipped.
 std::shared_ptr<Mesh> Ribbon(const std::vector<glm::vec3>& path, float width, const glm::vec3& up = {0, 1, 0},
                              float metresPerV = 1);
+// A terrain surface over a grid of `columns` × `rows` heights (x fastest), spaced `cellSize` apart
+// along +X and +Z from the local origin, laid out as a TerrainCollider reads them so one set of
+// heights serves both. uv runs 0..1 over the whole grid (where a splat map is read); normals follow
+// the slope. Throws std::invalid_argument when the grid is smaller than 2 × 2, the count does not
+// match, a cell size is not positive or a height is not finite.
+std::shared_ptr<Mesh> Heightfield(int columns, int rows, std::span<const float> heights, glm::vec2 cellSize);
 
 } // namespace engine::shapes

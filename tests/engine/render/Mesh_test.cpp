@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <stdexcept>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -61,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     return shapes::Ribbon({{0, 0, 0}, {0, 0, 10}}, 4);
                                 },
                                 {4, 0, 10},
+                                false},
+                      ShapeCase{"Heightfield",
+                                [] {
+                                    return shapes::Heightfield(3, 2, std::vector<float>{0, 1, 3, 0, 2, 1},
+                                                               {5, 4});
+                                },
+                                {10, 3, 4},
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -70,6 +79,26 @@ TEST(Shapes, UpFacingSurfacesFaceUpAndTheQuadFacesTheCamera) {
     auto road = shapes::Ribbon({{0, 0, 0}, {0, 0, 5}, {5, 0, 10}}, 3);
     for (const auto& n : road->normals)
         EXPECT_NEAR(n.y, 1.0f, 1e-5f);
+}
+
+TEST(Heightfield, LaysItsHeightsOutAsTheTerrainDoesWithNormalsUpTheSlope) {
+    // A ramp rising 1 m per 2 m along +X, flat along Z.
+    auto mesh = shapes::Heightfield(3, 2, std::vector<float>{0, 1, 2, 0, 1, 2}, {2, 3});
+    ASSERT_EQ(mesh->positions.size(), 6u);
+    EXPECT_EQ(mesh->positions[5], glm::vec3(4, 2, 3)); // column 2, row 1
+    EXPECT_EQ(mesh->uvs[5], glm::vec2(1, 1));
+    glm::vec3 expected = glm::normalize(glm::vec3(-0.5f, 1, 0));
+    for (const auto& n : mesh->normals)
+        EXPECT_NEAR(glm::distance(n, expected), 0, 1e-5f);
+}
+
+TEST(Heightfield, RefusesGridsThatDoNotAddUp) {
+    std::vector<float> four{0, 0, 0, 0};
+    EXPECT_THROW(shapes::Heightfield(1, 4, four, {1, 1}), std::invalid_argument);
+    EXPECT_THROW(shapes::Heightfield(2, 3, four, {1, 1}), std::invalid_argument);
+    EXPECT_THROW(shapes::Heightfield(2, 2, four, {0, 1}), std::invalid_argument);
+    four[2] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(shapes::Heightfield(2, 2, four, {1, 1}), std::invalid_argument);
 }
 
 TEST(Ribbon, FollowsItsPathAtItsWidthWithDistanceAlongV) {
