@@ -64,6 +64,31 @@ COUNTRIES = [
     ("China", 9.5, 4.0, 100.0),
 ]
 
+# Each country's ground, as the terrain paints it: the kind that covers most of it, a second kind in
+# noise-broken patches over `share` of the land, snow above `snowAbove` metres (none when absent), and
+# the tint of each kind there (asphalt, grass, sand, snow), so every country is known by its ground.
+# Kinds are the wheels' ground table's: asphalt, grass, sand, snow.
+GROUNDS = {
+    "Europe": ("grass", "sand", 0.12, None,
+               [[0.30, 0.30, 0.32], [0.36, 0.55, 0.24], [0.70, 0.64, 0.48], [0.92, 0.94, 0.97]]),
+    "Russia": ("snow", "grass", 0.22, None,
+               [[0.28, 0.28, 0.30], [0.33, 0.42, 0.28], [0.62, 0.58, 0.50], [0.93, 0.95, 1.00]]),
+    "Turkey": ("grass", "sand", 0.28, 120.0,
+               [[0.32, 0.31, 0.30], [0.50, 0.56, 0.28], [0.78, 0.66, 0.46], [0.92, 0.93, 0.95]]),
+    "Egypt": ("sand", "grass", 0.06, None,
+              [[0.36, 0.34, 0.31], [0.44, 0.52, 0.26], [0.90, 0.77, 0.52], [0.95, 0.95, 0.95]]),
+    "SaudiArabia": ("sand", "grass", 0.03, None,
+                    [[0.38, 0.35, 0.31], [0.52, 0.54, 0.30], [0.93, 0.72, 0.45], [0.95, 0.95, 0.95]]),
+    "Iran": ("sand", "grass", 0.25, 125.0,
+             [[0.33, 0.32, 0.31], [0.50, 0.53, 0.30], [0.80, 0.68, 0.50], [0.94, 0.95, 0.97]]),
+    "Pakistan": ("sand", "grass", 0.35, None,
+                 [[0.34, 0.32, 0.30], [0.46, 0.54, 0.26], [0.82, 0.70, 0.50], [0.94, 0.94, 0.95]]),
+    "India": ("grass", "sand", 0.25, None,
+              [[0.33, 0.31, 0.29], [0.40, 0.56, 0.22], [0.80, 0.62, 0.42], [0.94, 0.94, 0.95]]),
+    "China": ("grass", "sand", 0.15, 135.0,
+              [[0.30, 0.30, 0.31], [0.30, 0.50, 0.26], [0.74, 0.66, 0.50], [0.93, 0.95, 0.98]]),
+}
+
 LINKS = [
     ("Pakistan", "India"), ("Pakistan", "China"), ("Pakistan", "Iran"), ("India", "China"),
     ("China", "Russia"), ("Russia", "Europe"), ("Russia", "Turkey"), ("Turkey", "Europe"),
@@ -132,7 +157,17 @@ def country(name, x, z, y, rng):
         # The city reaches the delivery points and the starting slots, so its traffic and its minimap
         # roads cover both.
         "city": {"centre": at(0, 0), "size": [CITY, 60, CITY]},
+        "ground": ground(name),
     }
+
+
+def ground(name):
+    kind, patches, share, snow_above, tints = GROUNDS[name]
+    g = {"kind": kind, "patches": patches, "patchShare": share}
+    if snow_above is not None:
+        g["snowAbove"] = snow_above
+    g["tints"] = dict(zip(("asphalt", "grass", "sand", "snow"), tints))
+    return g
 
 
 def leaves_ground(ux, uz):

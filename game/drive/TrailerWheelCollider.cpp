@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "kits/vehicle/FrictionPreset.h"
 #include "kits/vehicle/WheelDust.h"
@@ -45,7 +44,6 @@ void TrailerWheelCollider::Startt() {
     engine::WheelCollider& wheel = *Wheel();
     const auto& s = settings();
     rigid = car.Body();
-    mTerrainData = kits::vehicle::TerrainSplat(engine().FindComponent<engine::TerrainCollider>());
     if (!s.dontUseSkidmarks) {
         skidmarks = engine().FindComponent<kits::vehicle::SkidMarks>();
         if (!skidmarks) {
@@ -190,7 +188,7 @@ int TrailerWheelCollider::GroundIndex() const {
     if (!wheel) return 0;
     engine::WheelHit hit;
     bool grounded = wheel->GetGroundHit(hit);
-    return settings().groundMaterials->IndexFor(hit, grounded, wheel->object().Position(), mTerrainData);
+    return settings().groundMaterials->IndexFor(hit, grounded, wheel->object().Position());
 }
 
 void TrailerWheelCollider::frictions() {

@@ -39,7 +39,6 @@ public:
     float tractionHelpedSidewaysStiffness = 1;
     float minForwardStiffness = 0.75f, maxForwardStiffness = 1;
     float minSidewaysStiffness = 0.75f, maxSidewaysStiffness = 1;
-    kits::vehicle::TerrainSplat mTerrainData;
     float compression = 0;
     bool IsTrailerAttached = false;
 

@@ -4,7 +4,9 @@
 // points of a road with their two pieces, lanes, toll plaza and check point. World axes: x east, z
 // north, y up, metres. Loaded and checked by LoadWorldLayout; plain data after that.
 #include <array>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -34,6 +36,21 @@ struct WorldPoint {
     glm::vec3 position{0.0f};
 };
 
+// The kinds of ground the terrain paints, in the order of its layers and of the wheels' ground table.
+enum class GroundKind { Asphalt = 0, Grass = 1, Sand = 2, Snow = 3 };
+inline constexpr std::array<std::string_view, 4> kGroundKindNames = {"asphalt", "grass", "sand", "snow"};
+
+// What a country's land looks like: the kind covering most of it, a second kind in patches over
+// `patchShare` of it, snow above `snowAbove` metres, and the tint of every kind there.
+struct WorldGround {
+    GroundKind kind = GroundKind::Grass;
+    GroundKind patches = GroundKind::Sand;
+    float patchShare = 0;
+    float snowAbove = std::numeric_limits<float>::infinity();
+    std::array<glm::vec3, 4> tints{glm::vec3(0.3f), glm::vec3(0.4f, 0.55f, 0.25f), glm::vec3(0.8f, 0.7f, 0.5f),
+                                   glm::vec3(0.95f)}; // by GroundKind
+};
+
 struct WorldCountry {
     std::string name;
     glm::vec3 centre{0.0f}; // y is the height of the country's flat ground
@@ -44,6 +61,7 @@ struct WorldCountry {
     WorldArea fuelStation;
     WorldArea garageArea;
     WorldArea city;
+    WorldGround ground;
 };
 
 struct WorldLane {

@@ -90,6 +90,41 @@ void ReadSlots(ContentEntry& entry, WorldCountry& country) {
     }
 }
 
+GroundKind ReadKind(ContentEntry& entry, std::string_view field) {
+    std::string name = entry.Text(field, 20);
+    for (std::size_t i = 0; i < kGroundKindNames.size(); ++i)
+        if (name == kGroundKindNames.at(i)) return static_cast<GroundKind>(i);
+    entry.Fail(fmt::format("field '{}': unknown ground kind {} (known: asphalt, grass, sand, snow)", field,
+                           Quoted(name)));
+}
+
+// `raw` is the entry's own object, for the one field that may be left out.
+WorldGround ReadGround(ContentEntry entry, const nlohmann::json& raw) {
+    WorldGround ground;
+    ground.kind = ReadKind(entry, "kind");
+    ground.patches = ReadKind(entry, "patches");
+    ground.patchShare = static_cast<float>(entry.Number("patchShare", 0, 1));
+    if (raw.contains("snowAbove"))
+        ground.snowAbove = static_cast<float>(entry.Number("snowAbove", -1000, 5000));
+    const auto& tints = entry.Any("tints");
+    if (!tints.is_object()) entry.Fail("field 'tints' must be an object of colours by ground kind");
+    for (const auto& [name, value] : tints.items()) {
+        auto known = std::find(kGroundKindNames.begin(), kGroundKindNames.end(), name);
+        if (known == kGroundKindNames.end())
+            entry.Fail(fmt::format("field 'tints': unknown ground kind {} (known: asphalt, grass, sand, snow)",
+                                   Quoted(name)));
+        if (!value.is_array() || value.size() != 3 ||
+            !std::all_of(value.begin(), value.end(),
+                         [](const auto& v) { return v.is_number() && v.template get<double>() >= 0 &&
+                                                    v.template get<double>() <= 1; }))
+            entry.Fail(fmt::format("tint {} must be [red, green, blue], each 0 to 1", Quoted(name)));
+        ground.tints.at(static_cast<std::size_t>(known - kGroundKindNames.begin())) =
+            glm::vec3(value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>());
+    }
+    entry.Finish();
+    return ground;
+}
+
 WorldCountry ReadCountry(const std::string& file, std::size_t index, const nlohmann::json& value) {
     ContentEntry entry(file, fmt::format("country {}", index + 1), value);
     WorldCountry country;
@@ -117,6 +152,9 @@ WorldCountry ReadCountry(const std::string& file, std::size_t index, const nlohm
     country.fuelStation = ReadArea(named.Object("fuelStation"), country, "fuelStation");
     country.garageArea = ReadArea(named.Object("garageArea"), country, "garageArea");
     country.city = ReadArea(named.Object("city"), country, "city");
+    const auto& ground = named.Any("ground");
+    if (!ground.is_object()) named.Fail("field 'ground' must be an object");
+    country.ground = ReadGround(named.Object("ground"), ground);
     named.Finish();
     return country;
 }

@@ -14,8 +14,8 @@
 
 namespace kits::vehicle {
 
-// The painted textures of the active terrain as the wheels read them: one cell per splat entry over
-// the terrain's extent.
+// The painted textures of a terrain as the wheels read them: one cell per splat entry over the
+// terrain's extent.
 class TerrainSplat {
 public:
     TerrainSplat() = default;
@@ -29,6 +29,9 @@ public:
     // position lies off the terrain.
     int TextureIndexAt(const glm::vec3& world) const;
 
+    // The same reading on any terrain: the highest layer with weight under `world`, 0 off it.
+    static int TextureIndexOn(const engine::TerrainCollider& terrain, const glm::vec3& world);
+
 private:
     engine::Ref<engine::TerrainCollider> terrain_;
     int width_ = 0;
@@ -36,8 +39,9 @@ private:
     int numTextures_ = 0;
 };
 
-// The template the standard table's loose grounds throw up under the wheels; a scene registers it.
+// The templates the standard table's loose grounds throw up under the wheels; a scene registers them.
 inline constexpr const char* kWheelDustTemplate = "Effects/WheelDust";
+inline constexpr const char* kSnowSprayTemplate = "Effects/SnowSpray";
 
 class GroundMaterials {
 public:
@@ -45,17 +49,20 @@ public:
     bool useTerrainSplatMapForGroundFrictions = false;
     std::shared_ptr<const engine::PhysicMaterial> terrainPhysicMaterial;
 
-    // The entry for what the wheel stands on; 0 when it stands on nothing the table names.
-    int IndexFor(const engine::WheelHit& hit, bool grounded, const glm::vec3& wheelPosition,
-                 const TerrainSplat& splat) const;
+    // The entry for what the wheel stands on; 0 when it stands on nothing the table names. On a
+    // terrain of the terrain material it is the splat layer painted under the wheel on the terrain the
+    // wheel hit, so each of many terrains is read for itself.
+    int IndexFor(const engine::WheelHit& hit, bool grounded, const glm::vec3& wheelPosition) const;
     // Entry `index`, or a neutral entry when the table is empty or the index is outside it.
     const GroundMaterial& Entry(int index) const;
 
     // The physics material of the entry named `name` (its material's name); null when none is.
     std::shared_ptr<const engine::PhysicMaterial> MaterialNamed(std::string_view name) const;
 
-    // A table of asphalt (the default material, no dust), grass, sand and dirt (dusty) for scenes that
-    // bring none. Dirt grips like the road: it is the packed earth a truck may drive on for long.
+    // A table for scenes that bring none: asphalt (the default material, no dust), grass, sand (dusty),
+    // snow (slippery, throwing snow) — the four layers a terrain paints, in that order — and dirt,
+    // matched by its material alone, which grips like the road: the packed earth a truck may drive on
+    // for long. Terrains of the "Terrain" material are read by their splat.
     static std::shared_ptr<const GroundMaterials> Standard();
 };
 

@@ -193,7 +193,6 @@ void VehicleController::SetTrailerLights(engine::Object& lightsHolder) {
 
 void VehicleController::OnStart() {
     body_ = GetComponent<engine::Rigidbody>();
-    splat_ = TerrainSplat(engine().FindComponent<engine::TerrainCollider>());
     if (!WheelsFitted() && !TyreSets.empty()) FitTyreSet(0);
     if (curves_.empty()) curves_ = gearbox.BuildCurves(engineCharacter, wheelSetup.radius);
     for (VehicleHook* h : hooks())

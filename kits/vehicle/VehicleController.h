@@ -150,7 +150,6 @@ private:
     bool engineStarting_ = false;
     bool soundStopped_ = false;
     int fittedTyreSet_ = -1;
-    TerrainSplat splat_;
 };
 
 } // namespace kits::vehicle

@@ -232,7 +232,7 @@ void VehicleController::groundAndSkids(float dt) {
         engine::WheelHit hit;
         bool grounded = wheel->GetGroundHit(hit);
         w.grounded = grounded;
-        w.groundIndex = table.IndexFor(hit, grounded, wheel->object().Position(), splat_);
+        w.groundIndex = table.IndexFor(hit, grounded, wheel->object().Position());
         const GroundMaterial& ground = table.Entry(w.groundIndex);
         engine::WheelFrictionCurve forward = wheel->ForwardFriction(), sideways = wheel->SidewaysFriction();
         forward.stiffness = ground.forwardStiffness;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "kits/vehicle/GroundMaterials.h"
+#include "scenes/templates/SnowSprayTemplate.h"
 
 namespace scenes {
 
@@ -27,6 +28,7 @@ engine::Object& wheelDust(engine::Engine& e, engine::Object* parent) {
 void RegisterEffectTemplates(engine::Engine& engine) {
     if (!engine.HasTemplate(kits::vehicle::kWheelDustTemplate))
         engine.RegisterTemplate(kits::vehicle::kWheelDustTemplate, wheelDust);
+    RegisterSnowSprayTemplate(engine);
 }
 
 } // namespace scenes

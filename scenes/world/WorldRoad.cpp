@@ -12,6 +12,7 @@
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/RoadFeatures.h"
 #include "scenes/world/RoadGeometry.h"
+#include "scenes/world/TerrainTiles.h"
 #include "scenes/world/WorldLayers.h"
 #include "scenes/world/WorldShared.h"
 
@@ -85,7 +86,10 @@ Object& build(engine::Engine& e, Object* parent, WorldShared& world) {
             const auto& mesh = world.Mesh(name, [&] { return RoadMesh(*g.link, i, world.layout.roadWidth); });
             surface.AddComponent<engine::MeshRenderer>(mesh, asphalt());
             AddRoadCollider(surface, *mesh);
-            if (OnRoute(route, name)) pieceFeatures(road, g, i, world.layout.roadWidth);
+            if (OnRoute(route, name)) {
+                pieceFeatures(road, g, i, world.layout.roadWidth);
+                AddTerrainTiles(piece, world, name);
+            }
             activation.Roads.emplace_back(piece);
         }
     return root;

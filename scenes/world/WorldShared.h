@@ -8,7 +8,9 @@
 
 #include "engine/render/Mesh.h"
 #include "game/world/WorldLayout.h"
+#include "game/world/terrain/TerrainLayout.h"
 #include "scenes/world/SceneryMesh.h"
+#include "scenes/world/TerrainTiles.h"
 #include "scenes/world/WorldVolumes.h"
 
 namespace scenes::world {
@@ -20,6 +22,19 @@ struct WorldShared {
     std::vector<LinkGeometry> links; // in the layout's order
     std::map<std::string, std::shared_ptr<engine::Mesh>, std::less<>> meshes;
     std::map<std::string, SceneryMesh::Built, std::less<>> scenery;
+    std::unique_ptr<game::terrain::TerrainLayout> terrain; // made on first use, from `layout`
+    std::map<game::terrain::TileKey, TerrainTileData> terrainTiles;
+    std::map<std::string, TerrainTileData, std::less<>> grounds; // each country's, by name
+
+    const game::terrain::TerrainLayout& Terrain() {
+        if (!terrain) terrain = std::make_unique<game::terrain::TerrainLayout>(layout);
+        return *terrain;
+    }
+    const TerrainTileData& TerrainTile(const game::terrain::Tile& tile) {
+        auto it = terrainTiles.find(tile.key);
+        if (it == terrainTiles.end()) it = terrainTiles.emplace(tile.key, MakeTerrainTile(Terrain(), layout, tile)).first;
+        return it->second;
+    }
 
     // The mesh cached under `key`, made by `make` the first time.
     template <typename Make> const std::shared_ptr<engine::Mesh>& Mesh(const std::string& key, Make&& make) {

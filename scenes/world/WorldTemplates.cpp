@@ -82,15 +82,14 @@ void garageArea(Object& parent, const game::WorldArea& area) {
     parts::Block(shown, "Floor", {0, 0.04f, 0}, {area.size.x, 0.04f, area.size.z}, kFloor);
 }
 
-void countryGround(Object& root, const WorldShared& world, const game::WorldCountry& c) {
+void countryGround(Object& root, WorldShared& world, const game::WorldCountry& c) {
     Object& holder = root.Owner().CreateObject(c.name, &root);
-    BuildGround(holder, c);
+    BuildGround(holder, world, c);
     Volume(holder, TallVolume(c.name, "Country", c.centre, c.width, c.depth, kCountryAbove));
     Volume(holder, TallVolume("City", "City", c.city.centre, c.city.size.x, c.city.size.z, c.city.size.y));
     Volume(holder, standing("RefillPetrol", c.fuelStation));
     fuelStation(holder, c.fuelStation);
     garageArea(holder, c.garageArea);
-    (void)world;
 }
 
 // The border greeting: one volume per country, with a box on every road that enters it, just past
@@ -121,7 +120,7 @@ void welcome(Object& root, const WorldShared& world) {
     }
 }
 
-Object& ground(engine::Engine& e, Object* parent, const WorldShared& world) {
+Object& ground(engine::Engine& e, Object* parent, WorldShared& world) {
     UseWorldLayers(e);
     Object& root = e.CreateObject("Ground", parent);
     for (const auto& c : world.layout.countries)

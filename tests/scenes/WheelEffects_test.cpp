@@ -93,20 +93,24 @@ TEST(WheelEffects, TheTruckWheelsThrowDustOnDirtAndNoneOnAsphalt) {
     EXPECT_FALSE(dust->Emitting());
 }
 
-TEST(WheelEffects, TheWorldsCountryGroundIsDustyDirt) {
+// A country's ground is read by the kind painted on it: here sand, which throws dust, round a paved
+// city core.
+TEST(WheelEffects, TheWorldsCountryGroundIsReadByItsPaintedKind) {
     engine::Engine e;
     game::WorldCountry country;
     country.name = "Somewhere";
-    country.width = country.depth = 100;
+    country.width = country.depth = 1000;
+    country.ground.kind = game::GroundKind::Sand;
     engine::Object& holder = e.CreateObject("Country");
     auto* collider = scenes::world::BuildGround(holder, country).GetComponent<engine::TerrainCollider>();
     ASSERT_NE(collider, nullptr);
     const auto& table = *GroundMaterials::Standard();
     engine::WheelHit hit;
     hit.collider = collider;
-    const auto& ground = table.Entry(table.IndexFor(hit, true, {}, {}));
+    EXPECT_EQ(table.IndexFor(hit, true, {-450, 0, 420}), 2);
+    EXPECT_EQ(table.IndexFor(hit, true, {10, 0, -20}), 0) << "its city core is paved";
+    const auto& ground = table.Entry(2);
     EXPECT_EQ(ground.particleTemplate, kits::vehicle::kWheelDustTemplate);
-    EXPECT_EQ(ground.forwardStiffness, 1.0f) << "grips like the road";
     EXPECT_TRUE(table.Entry(0).particleTemplate.empty()) << "asphalt throws no dust";
 }
 

@@ -19,10 +19,10 @@ TEST(GroundMaterials, ThePhysicsMaterialPicksTheLastMatchingEntry) {
     box.SetMaterial(sand);
     engine::WheelHit hit;
     hit.collider = &box;
-    EXPECT_EQ(table.IndexFor(hit, true, {}, {}), 2);
-    EXPECT_EQ(table.IndexFor(hit, false, {}, {}), 0) << "no ground hit";
+    EXPECT_EQ(table.IndexFor(hit, true, {}), 2);
+    EXPECT_EQ(table.IndexFor(hit, false, {}), 0) << "no ground hit";
     box.SetMaterial(std::make_shared<engine::PhysicMaterial>());
-    EXPECT_EQ(table.IndexFor(hit, true, {}, {}), 0) << "nothing matches";
+    EXPECT_EQ(table.IndexFor(hit, true, {}), 0) << "nothing matches";
 }
 
 TEST(GroundMaterials, OnTheTerrainTheHighestPaintedLayerWins) {
@@ -39,12 +39,39 @@ TEST(GroundMaterials, OnTheTerrainTheHighestPaintedLayerWins) {
     table.frictions = {{}, {}, {}};
     table.useTerrainSplatMapForGroundFrictions = true;
     table.terrainPhysicMaterial = soil;
-    kits::vehicle::TerrainSplat splat(&terrain);
     engine::WheelHit hit;
     hit.collider = &terrain;
-    EXPECT_EQ(table.IndexFor(hit, true, {2, 0, 2}, splat), 2);
-    EXPECT_EQ(table.IndexFor(hit, true, {8, 0, 8}, splat), 0) << "an unpainted cell";
-    EXPECT_EQ(table.IndexFor(hit, true, {-30, 0, 2}, splat), 0) << "off the terrain";
+    EXPECT_EQ(table.IndexFor(hit, true, {2, 0, 2}), 2);
+    EXPECT_EQ(table.IndexFor(hit, true, {8, 0, 8}), 0) << "an unpainted cell";
+    EXPECT_EQ(table.IndexFor(hit, true, {-30, 0, 2}), 0) << "off the terrain";
+}
+
+// With many terrains in the scene a wheel reads the one it stands on, not the first one made.
+TEST(GroundMaterials, AWheelReadsTheSplatOfTheTerrainItHits) {
+    engine::Engine e;
+    auto table = GroundMaterials::Standard();
+    auto terrainAt = [&](const char* name, glm::vec3 at, int layer) -> engine::TerrainCollider& {
+        engine::Object& o = e.CreateObject(name);
+        o.SetPosition(at);
+        auto& terrain = o.AddComponent<engine::TerrainCollider>();
+        terrain.SetHeights(2, 2, {0, 0, 0, 0}, {10, 10});
+        engine::SplatMap map(1, 1, 4, std::vector<float>(4, 0.0f));
+        map.SetWeight(0, 0, layer, 1);
+        terrain.SetSplatMap(map);
+        terrain.SetMaterial(table->terrainPhysicMaterial);
+        return terrain;
+    };
+    terrainAt("Sand", {0, 0, 0}, 2);
+    auto& snow = terrainAt("Snow", {100, 0, 0}, 3);
+    engine::WheelHit hit;
+    hit.collider = &snow;
+    EXPECT_EQ(table->IndexFor(hit, true, {105, 0, 5}), 3);
+    EXPECT_EQ(table->Entry(3).particleTemplate, kits::vehicle::kSnowSprayTemplate);
+    EXPECT_LT(table->Entry(3).sidewaysStiffness, table->Entry(1).sidewaysStiffness) << "snow grips least";
+    auto& dirt = e.CreateObject("Dirt").AddComponent<engine::BoxCollider>();
+    dirt.SetMaterial(table->MaterialNamed("Dirt"));
+    hit.collider = &dirt;
+    EXPECT_EQ(table->IndexFor(hit, true, {}), 4) << "dirt is matched by its material";
 }
 
 } // namespace

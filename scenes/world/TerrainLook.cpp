@@ -1,0 +1,102 @@
+#include "scenes/world/TerrainLook.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "engine/render/TerrainMaterial.h"
+
+namespace scenes::world {
+
+namespace {
+constexpr int kDetailSide = 64;
+
+float hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x27d4eb2du ^ static_cast<std::uint32_t>(y) * 0x165667b1u ^
+                      seed * 0x9e3779b9u;
+    h ^= h >> 15;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+}
+
+// Smooth noise repeating every kDetailSide pixels, so the pictures tile without seams.
+float tilingNoise(float x, float y, int period, std::uint32_t seed) {
+    float cell = static_cast<float>(kDetailSide) / static_cast<float>(period);
+    float fx = x / cell, fy = y / cell;
+    int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    auto at = [&](int i, int j) { return hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+    float a = at(ix, iy), b = at(ix + 1, iy), c = at(ix, iy + 1), d = at(ix + 1, iy + 1);
+    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+// Brightness 0..1 of each kind's detail at pixel (x, y); the layer colour tints it.
+float detail(int layer, int x, int y) {
+    auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    switch (layer) {
+    case 0: // asphalt: fine grit with a few pale stones
+        return 0.78f + 0.14f * hash(x, y, 1) + (hash(x, y, 2) > 0.97f ? 0.12f : 0.0f);
+    case 1: // grass: tufts, blades streaked along one way
+        return 0.7f + 0.18f * tilingNoise(fx, fy, 8, 3) + 0.14f * hash(x, y / 3, 4);
+    case 2: { // sand: ripples, their crests bent by the wind
+        float warp = 4 * tilingNoise(fx, fy, 4, 5);
+        float ripple = 0.5f + 0.5f * std::sin((fy + warp) * 2 * 3.14159265f * 8 / kDetailSide);
+        return 0.8f + 0.12f * ripple + 0.06f * hash(x, y, 6);
+    }
+    default: // snow: soft drifts and a little sparkle
+        return 0.9f + 0.07f * tilingNoise(fx, fy, 4, 7) + (hash(x, y, 8) > 0.985f ? 0.03f : 0.0f);
+    }
+}
+
+std::shared_ptr<engine::Texture> makeDetail(int layer) {
+    static constexpr std::array<const char*, 4> kNames = {"AsphaltGrit", "GrassDetail", "SandRipples", "SnowDetail"};
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(kDetailSide * kDetailSide * 4);
+    for (int y = 0; y < kDetailSide; ++y)
+        for (int x = 0; x < kDetailSide; ++x) {
+            auto v = static_cast<std::uint8_t>(std::clamp(detail(layer, x, y), 0.0f, 1.0f) * 255 + 0.5f);
+            rgba.insert(rgba.end(), {v, v, v, 255});
+        }
+    return engine::Texture::Make(kNames.at(static_cast<std::size_t>(layer)), kDetailSide, kDetailSide,
+                                 std::move(rgba));
+}
+} // namespace
+
+const std::shared_ptr<engine::Texture>& GroundDetail(int layer) {
+    static const std::array<std::shared_ptr<engine::Texture>, 4> kDetails = {makeDetail(0), makeDetail(1),
+                                                                              makeDetail(2), makeDetail(3)};
+    return kDetails.at(static_cast<std::size_t>(layer));
+}
+
+std::shared_ptr<engine::Texture> SplatPicture(std::string name, int width, int height, std::span<const float> weights) {
+    if (weights.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        throw std::invalid_argument("a splat picture needs four weights a cell");
+    std::vector<std::uint8_t> rgba(weights.size());
+    std::transform(weights.begin(), weights.end(), rgba.begin(), [](float w) {
+        return static_cast<std::uint8_t>(std::clamp(w, 0.0f, 1.0f) * 255 + 0.5f);
+    });
+    return engine::Texture::Make(std::move(name), width, height, std::move(rgba));
+}
+
+std::shared_ptr<engine::Material> TerrainMaterial(std::string name, std::shared_ptr<engine::Texture> splat,
+                                                  const game::WorldGround& ground) {
+    auto m = std::make_shared<engine::Material>(std::move(name), std::string(engine::terrain::kShader));
+    m->SetTexture(engine::terrain::kSplatMap, std::move(splat));
+    for (int i = 0; i < engine::terrain::kLayers; ++i) {
+        const glm::vec3& tint = ground.tints.at(static_cast<std::size_t>(i));
+        m->SetTexture(engine::terrain::kLayerMaps.at(static_cast<std::size_t>(i)), GroundDetail(i));
+        m->SetColor(engine::terrain::kLayerColors.at(static_cast<std::size_t>(i)), {tint.r, tint.g, tint.b, 1});
+    }
+    m->SetFloat(engine::terrain::kLayerScale, engine::terrain::kDefaultLayerScale);
+    // Drawn plain where terrains are not drawn in layers: the colour of the ground's main kind.
+    const glm::vec3& main = ground.tints.at(static_cast<std::size_t>(ground.kind));
+    m->SetMainColor({main.r, main.g, main.b, 1});
+    return m;
+}
+
+} // namespace scenes::world
