@@ -2,8 +2,8 @@
 // settings the player stored, as if the menu had applied them: the preset's values are stored, the
 // engine's shadows and anti-aliasing follow them, and the driving camera sees as far as they say.
 #include <fstream>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -76,14 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
     Presets, StoredQuality,
     testing::Values(
         // Left-over single choices from before the preset was picked give way to the preset's.
-        Case{"Low",
-             {{"Graphics", "Low"}, {"Shadows", "High"}, {"AntiAliasing", "2X"}, {"CameraFar", "1000m"}},
-             0,
-             S::Off,
-             R::Low,
-             0,
-             500,
-             {{"Shadows", "Off"}, {"AntiAliasing", "Off"}, {"CameraFar", "500m"}, {"TextureQuality", "Half"}}},
+        Case{
+            "Low",
+            {{"Graphics", "Low"}, {"Shadows", "High"}, {"AntiAliasing", "2X"}, {"CameraFar", "1000m"}},
+            0,
+            S::Off,
+            R::Low,
+            0,
+            500,
+            {{"Shadows", "Off"}, {"AntiAliasing", "Off"}, {"CameraFar", "500m"}, {"TextureQuality", "Half"}}},
         Case{"Medium",
              {{"Graphics", "Medium"}, {"CameraFar", "1000m"}},
              -1,
@@ -102,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
              800,
              {{"Shadows", "Off"}, {"CameraFar", "800m"}}},
         // A first run stores the defaults on the way in and drives with them.
-        Case{"FreshInstall", {}, 0, S::Off, R::Low, 0, 500, {{"Graphics", "Low"}, {"TextureQuality", "Half"}}}),
+        Case{"FreshInstall",
+             {},
+             0,
+             S::Off,
+             R::Low,
+             0,
+             500,
+             {{"Graphics", "Low"}, {"TextureQuality", "Half"}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
