@@ -90,22 +90,24 @@ void Runtime::setUp() {
     }
     if (!options_.job.empty() && options_.scene == "WorldPreview") {
         WriteJobHandOff(options_.job, game::GameContent()); // the preview shows that job's world
-        loadFirstScene(options_.scene);
+        loadWithStoredQuality(options_.scene);
         return;
     }
     if (!options_.job.empty()) {
         startJob();
         return;
     }
-    loadFirstScene(options_.scene.empty() ? scenes::FirstSceneName(engine_) : options_.scene);
+    if (options_.scene.empty())
+        engine_.LoadSceneNow(scenes::FirstSceneName(engine_)); // the menu applies the quality settings
+    else
+        loadWithStoredQuality(options_.scene);
 }
 
-// The stored quality settings hold from the first frame, whichever scene the game starts in: the menu
-// applies them again on its way to a drive, but a job opened directly, the demo or a driving scene
-// loaded on its own never pass it. A fresh data folder has none stored until the first scene's game
-// controller writes the defaults; those are then applied once the scene is built, and the camera the
-// scene set up before them takes the distance they chose.
-void Runtime::loadFirstScene(const std::string& name) {
+// A start that skips the menu (a job opened directly, the demo, a scene loaded on its own) applies the
+// stored quality settings itself, as the menu would have on its way to a drive. A fresh data folder
+// has none stored until the first scene's game controller writes the defaults; those are then applied
+// once the scene is built, and the camera the scene set up before them takes the distance they chose.
+void Runtime::loadWithStoredQuality(const std::string& name) {
     bool applied = game::settings::ApplyStoredGraphics(engine_);
     engine_.LoadSceneNow(name);
     if (applied || !game::settings::ApplyStoredGraphics(engine_)) return;
@@ -116,7 +118,7 @@ void Runtime::loadFirstScene(const std::string& name) {
 // Straight into the driving scene with the hand-off the menu would have written.
 void Runtime::startJob() {
     WriteJobHandOff(options_.job, game::GameContent());
-    loadFirstScene("PlayMode");
+    loadWithStoredQuality("PlayMode");
     WriteTruckHandOff(game::GameContent()); // the scene brings the game controller that knows the truck
 }
 

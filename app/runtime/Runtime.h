@@ -32,7 +32,7 @@ private:
     void loadContent();
     void setUp();
     void startJob();
-    void loadFirstScene(const std::string& name);
+    void loadWithStoredQuality(const std::string& name);
     int runScript();
     int runHeadless();
     int runDemo();

@@ -21,6 +21,7 @@ using Quality = engine::GraphicsQuality;
 
 struct Case {
     const char* name;
+    const char* scene; // opened with --scene; nullptr: Pakistan job 0 opened with --job
     std::map<std::string, std::string> stored; // what an earlier run left in the store
     int level;                                 // the engine's quality level, -1: left as it starts
     Quality::ShadowMode shadows;
@@ -36,7 +37,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class StoredQuality : public testing::TestWithParam<Case> {};
 
-TEST_P(StoredQuality, AJobStartedDirectlyHasTheStoredQualitySettings) {
+TEST_P(StoredQuality, ADriveStartedWithoutTheMenuHasTheStoredQualitySettings) {
     const Case& c = GetParam();
     test::TempDir data;
     if (!c.stored.empty()) {
@@ -49,13 +50,16 @@ TEST_P(StoredQuality, AJobStartedDirectlyHasTheStoredQualitySettings) {
     options.headless = true;
     options.seed = 1;
     options.dataDir = data.path();
-    options.job = "Pakistan:0";
+    if (c.scene)
+        options.scene = c.scene;
+    else
+        options.job = "Pakistan:0";
     options.script = (data / "start.script").string();
     app::Runtime runtime(options);
     ASSERT_EQ(runtime.Run(), 0);
 
     engine::Engine& engine = runtime.GameEngine();
-    ASSERT_EQ(engine.SceneName(), "PlayMode");
+    ASSERT_EQ(engine.SceneName(), c.scene ? c.scene : "PlayMode");
     const Quality& quality = engine::Renderer::Of(engine)->quality();
     const Quality fresh;
     EXPECT_EQ(quality.LevelIndex(), c.level < 0 ? fresh.LevelIndex() : c.level);
@@ -78,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Left-over single choices from before the preset was picked give way to the preset's.
         Case{
             "Low",
+            nullptr,
             {{"Graphics", "Low"}, {"Shadows", "High"}, {"AntiAliasing", "2X"}, {"CameraFar", "1000m"}},
             0,
             S::Off,
@@ -86,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
             500,
             {{"Shadows", "Off"}, {"AntiAliasing", "Off"}, {"CameraFar", "500m"}, {"TextureQuality", "Half"}}},
         Case{"Medium",
+             nullptr,
              {{"Graphics", "Medium"}, {"CameraFar", "1000m"}},
              -1,
              S::HardAndSoft,
@@ -95,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Shadows", "Low"}, {"TextureQuality", "Full"}}},
         // The player's own choices stay as they are.
         Case{"Custom",
+             nullptr,
              {{"Graphics", "Custom"}, {"Shadows", "Off"}, {"AntiAliasing", "Off"}, {"CameraFar", "800m"}},
              -1,
              S::Off,
@@ -104,13 +111,24 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Shadows", "Off"}, {"CameraFar", "800m"}}},
         // A first run stores the defaults on the way in and drives with them.
         Case{"FreshInstall",
+             nullptr,
              {},
              0,
              S::Off,
              R::Low,
              0,
              500,
-             {{"Graphics", "Low"}, {"TextureQuality", "Half"}}}),
+             {{"Graphics", "Low"}, {"TextureQuality", "Half"}}},
+        // A driving scene opened on its own, too.
+        Case{"DriveCheckScene",
+             "DriveCheck",
+             {{"Graphics", "Low"}, {"Shadows", "High"}, {"CameraFar", "800m"}},
+             0,
+             S::Off,
+             R::Low,
+             0,
+             500,
+             {{"CameraFar", "500m"}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
