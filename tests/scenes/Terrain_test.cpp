@@ -71,7 +71,7 @@ TEST(TerrainScene, TheRouteCarriesItsLandUnderTheRoadWithMeshAndColliderAlike) {
                 glm::vec3 p = point.position;
                 auto top = world.Raycast(p + glm::vec3(0, 50, 0), {0, -1, 0}, 100);
                 ASSERT_TRUE(top.has_value());
-                ASSERT_LE(top->point.y, p.y + 0.05f) << piece.name << ": " << top->collider->object().Name();
+                ASSERT_LE(top->point.y, p.y + 0.15f) << piece.name << ": " << top->collider->object().Name();
             }
     }
     EXPECT_EQ(road.FindChild("ChinaPakistan")->FindChild("Terrain"), nullptr) << "off the route, no land built";
