@@ -1,6 +1,8 @@
 // The driving scene headless: building it (its start sequence without the authored waits), and a full
 // frame of a job drive — logic, physics at 50 Hz, streaming and the traffic around the truck — with the
 // autopilot at the wheel, in the driver's 1/60 s frames and in the demo's 0.1 s frames.
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include "app/runtime/Demo.h"
@@ -35,6 +37,28 @@ void BM_DriveSceneBuild(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_DriveSceneBuild)->Unit(benchmark::kMillisecond);
+
+// The first drive of a run: the world's templates registered afresh, so everything they cache (road
+// meshes, scenery, the land along the route) is made during the build.
+void BM_DriveSceneBuildFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<bench::DriveScene>(kJob);
+        state.ResumeTiming();
+        scene->Open();
+        scene->engine.clock().SetTimeScale(0);
+        scene->RunStart(1.0, 200);
+        bool handedOver = scene->HandedOver();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+        if (!handedOver) {
+            state.SkipWithError("the start sequence did not hand over to the driving panel");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DriveSceneBuildFirst)->Unit(benchmark::kMillisecond);
 
 // Arg: the frame length in microseconds.
 void BM_DriveJobFrame(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "game/world/minimap/MiniMapDestinationCity.h"
 #include "game/world/minimap/MiniMapDestinationRoadCity.h"
 #include "scenes/world/MinimapShapes.h"
+#include "scenes/world/WorldLayers.h"
 
 namespace scenes::minimap {
 
@@ -86,6 +87,7 @@ void cityVolume(Object& holder, const game::WorldCountry& c) {
     glm::vec2 middle = (low + high) * 0.5f, size = high - low;
 
     Object& volume = holder.Owner().CreateObject("MiniMapCity", &holder);
+    volume.SetLayer(world::kMapVolumeLayer);
     volume.SetPosition({middle.x, c.centre.y, middle.y});
     // Kinematic, so the volume meets the points' own volumes, which have no body either.
     volume.AddComponent<engine::Rigidbody>().SetKinematic(true);

@@ -20,6 +20,9 @@ void UseWorldLayers(engine::Engine& engine) {
     physics->SetLayerName(kMarkerLayer, "Markers");
     for (int layer : {kGroundLayer, kFollowerLayer, kTrafficReachLayer, kWorldVolumeLayer, kMarkerLayer})
         physics->SetLayersCollide(kMarkerLayer, layer, false);
+    physics->SetLayerName(kMapVolumeLayer, "MiniMapVolumes");
+    for (int layer : {kGroundLayer, kFollowerLayer, kTrafficReachLayer, kWorldVolumeLayer, kMapVolumeLayer})
+        physics->SetLayersCollide(kMapVolumeLayer, layer, false);
 }
 
 } // namespace scenes::world

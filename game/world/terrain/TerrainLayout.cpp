@@ -22,8 +22,13 @@ constexpr float kCountryEase = 250; // the land meets a country's edge level wit
 constexpr float kCountryHills = 150;
 constexpr float kSinkFrom = 30;     // the road runs onto a country's ground level with it ...
 constexpr float kSinkFull = 90;     // ... and sinks into its bed only past this
+constexpr float kLeastSink = 0.02f; // the bed right by a country
 constexpr float kBaseStep = 128;    // spacing of the coarse lie of the land
 constexpr float kBucket = 128;
+constexpr std::size_t kClaimSamples = 4;     // centre-line samples between two that claim tiles
+constexpr float kClaimStep = kClaimSamples * 10.0f;
+constexpr std::size_t kSegmentSamples = 2; // centre-line samples a segment of the land's roads spans
+constexpr int kBuckets = static_cast<int>(2 * kMapHalf / kBucket); // along each side of the map
 // Segments a bucket knows of: every one within kVerge of any point in it, whichever bucket.
 constexpr float kReach = kVerge + kBucket * 1.5f;
 constexpr float kSure = kReach - kBucket * 1.42f; // every road nearer than this is in a point's bucket
@@ -39,10 +44,16 @@ float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
+// The plain root of squares: hypot's guard against overflow costs many times as much, and no
+// distance on the map comes near overflowing.
+float flat(float dx, float dz) {
+    return std::sqrt(dx * dx + dz * dz);
+}
+
 float squareDistance(const WorldCountry& c, float x, float z) {
     float dx = std::max(std::abs(x - c.centre.x) - c.width / 2, 0.0f);
     float dz = std::max(std::abs(z - c.centre.z) - c.depth / 2, 0.0f);
-    return std::hypot(dx, dz);
+    return flat(dx, dz);
 }
 
 int bucketIndex(float v) {
@@ -87,11 +98,17 @@ Weights countryWeights(const WorldCountry& c, float x, float z, float height) {
 } // namespace
 
 TerrainLayout::TerrainLayout(const WorldLayout& layout) : layout_(&layout) {
+    buckets_.resize(static_cast<std::size_t>(kBuckets) * kBuckets);
     for (std::size_t l = 0; l < layout.links.size(); ++l) {
         const WorldLink& link = layout.links.at(l);
         auto line = geometry::CentreLine(link.points, 0, link.points.size() - 1);
-        for (std::size_t i = 0; i + 1 < line.size(); ++i)
-            segments_.push_back({line.at(i), line.at(i + 1), static_cast<int>(l)});
+        // Every other sample is near enough for the land: a chord of two samples strays from the
+        // tightest bend by about a metre, well inside the flat bed either side of the road.
+        for (std::size_t i = 0; i + 1 < line.size(); i += kSegmentSamples) {
+            const glm::vec3 &a = line.at(i), &b = line.at(std::min(i + kSegmentSamples, line.size() - 1));
+            float len2 = (b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z);
+            segments_.push_back({a, b, static_cast<int>(l), len2 > 0 ? 1 / len2 : 0.0f});
+        }
         pieceCountry_[link.pieces.at(0).name] = layout.Country(link.first);
         pieceCountry_[link.pieces.at(1).name] = layout.Country(link.second);
     }
@@ -101,29 +118,36 @@ TerrainLayout::TerrainLayout(const WorldLayout& layout) : layout_(&layout) {
         int z0 = bucketIndex(std::min(seg.a.z, seg.b.z) - kReach), z1 = bucketIndex(std::max(seg.a.z, seg.b.z) + kReach);
         for (int bz = z0; bz <= z1; ++bz)
             for (int bx = x0; bx <= x1; ++bx)
-                buckets_[bucketOf(bx, bz)].push_back(static_cast<std::uint32_t>(s));
+                if (auto* bucket = bucketAt(bx, bz)) bucket->push_back(static_cast<std::uint32_t>(s));
     }
     buildBase();
     buildTiles();
 }
 
-std::uint64_t TerrainLayout::bucketOf(int bx, int bz) const {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(bx)) << 32) | static_cast<std::uint32_t>(bz);
+std::vector<std::uint32_t>* TerrainLayout::bucketAt(int bx, int bz) {
+    if (bx < 0 || bz < 0 || bx >= kBuckets || bz >= kBuckets) return nullptr;
+    return &buckets_[static_cast<std::size_t>(bz) * kBuckets + static_cast<std::size_t>(bx)];
+}
+
+const std::vector<std::uint32_t>* TerrainLayout::bucketAt(int bx, int bz) const {
+    return const_cast<TerrainLayout*>(this)->bucketAt(bx, bz);
 }
 
 void TerrainLayout::nearRoads(float x, float z, std::vector<Near>& out) const {
     out.assign(layout_->links.size(), Near{std::numeric_limits<float>::infinity(), 0});
-    auto it = buckets_.find(bucketOf(bucketIndex(x), bucketIndex(z)));
-    if (it != buckets_.end())
-        for (std::uint32_t s : it->second) {
+    // Squared distances while searching; one root for each link's nearest at the end.
+    if (const auto* bucket = bucketAt(bucketIndex(x), bucketIndex(z)))
+        for (std::uint32_t s : *bucket) {
             const Segment& seg = segments_[s];
             float ex = seg.b.x - seg.a.x, ez = seg.b.z - seg.a.z;
-            float len2 = ex * ex + ez * ez;
-            float t = len2 > 0 ? std::clamp(((x - seg.a.x) * ex + (z - seg.a.z) * ez) / len2, 0.0f, 1.0f) : 0.0f;
-            float d = std::hypot(seg.a.x + ex * t - x, seg.a.z + ez * t - z);
+            float t = std::clamp(((x - seg.a.x) * ex + (z - seg.a.z) * ez) * seg.inverseLength2, 0.0f, 1.0f);
+            float dx = seg.a.x + ex * t - x, dz = seg.a.z + ez * t - z;
+            float d2 = dx * dx + dz * dz;
             Near& n = out[static_cast<std::size_t>(seg.link)];
-            if (d < n.distance) n = {d, seg.a.y + (seg.b.y - seg.a.y) * t};
+            if (d2 < n.distance) n = {d2, seg.a.y + (seg.b.y - seg.a.y) * t};
         }
+    for (Near& n : out)
+        n.distance = std::sqrt(n.distance);
     std::erase_if(out, [](const Near& n) { return !(n.distance <= kReach); });
 }
 
@@ -138,42 +162,45 @@ TerrainLayout::CountryNear TerrainLayout::nearestCountry(float x, float z) const
 
 // The lie of the land between the roads and the countries: each road point and each country pulls
 // the land towards its height, the nearer the harder; a country, being large, pulls harder still.
+// A node is worked out the first time a height near it is asked for, so a drive pays only for the
+// land along its own route.
 void TerrainLayout::buildBase() {
-    std::vector<glm::vec3> pulls;
     for (std::size_t s = 0; s < segments_.size(); s += 8)
-        pulls.push_back(segments_.at(s).a);
+        pulls_.push_back(segments_.at(s).a);
     baseSide_ = static_cast<int>(2 * kMapHalf / kBaseStep) + 1;
-    base_.resize(static_cast<std::size_t>(baseSide_) * static_cast<std::size_t>(baseSide_));
-    roadDistance_.resize(base_.size());
-    std::vector<Near> near;
-    for (int j = 0; j < baseSide_; ++j)
-        for (int i = 0; i < baseSide_; ++i) {
-            float x = -kMapHalf + static_cast<float>(i) * kBaseStep, z = -kMapHalf + static_cast<float>(j) * kBaseStep;
-            double sum = 0, weight = 0;
-            for (const glm::vec3& p : pulls) {
-                float d = std::hypot(p.x - x, p.z - z) + 80;
-                double w = 1.0 / (static_cast<double>(d) * d);
-                sum += w * p.y;
-                weight += w;
-            }
-            for (const auto& c : layout_->countries) {
-                float d = squareDistance(c, x, z) + 80;
-                double w = 12.0 / (static_cast<double>(d) * d);
-                sum += w * c.centre.y;
-                weight += w;
-            }
-            auto node = static_cast<std::size_t>(j) * static_cast<std::size_t>(baseSide_) + static_cast<std::size_t>(i);
-            base_[node] = static_cast<float>(sum / weight);
-            // Exact near the roads; farther off the sparse pulls are near enough for easing the hills in.
-            float nearest = std::numeric_limits<float>::infinity();
-            nearRoads(x, z, near);
-            for (const Near& n : near)
-                nearest = std::min(nearest, n.distance);
-            if (!(nearest <= kSure))
-                for (const glm::vec3& q : pulls)
-                    nearest = std::min(nearest, std::hypot(q.x - x, q.z - z));
-            roadDistance_[node] = nearest;
-        }
+    base_.assign(static_cast<std::size_t>(baseSide_) * static_cast<std::size_t>(baseSide_),
+                 std::numeric_limits<float>::quiet_NaN());
+    roadDistance_.assign(base_.size(), 0.0f);
+}
+
+void TerrainLayout::baseNode(std::size_t i, std::size_t j) const {
+    std::size_t node = j * static_cast<std::size_t>(baseSide_) + i;
+    if (!std::isnan(base_[node])) return;
+    float x = -kMapHalf + static_cast<float>(i) * kBaseStep, z = -kMapHalf + static_cast<float>(j) * kBaseStep;
+    double sum = 0, weight = 0;
+    float nearestPull = std::numeric_limits<float>::infinity();
+    for (const glm::vec3& p : pulls_) {
+        float flatDistance = flat(p.x - x, p.z - z);
+        nearestPull = std::min(nearestPull, flatDistance);
+        double d = static_cast<double>(flatDistance) + 80;
+        double w = 1.0 / (d * d);
+        sum += w * p.y;
+        weight += w;
+    }
+    for (const auto& c : layout_->countries) {
+        double d = static_cast<double>(squareDistance(c, x, z)) + 80;
+        double w = 12.0 / (d * d);
+        sum += w * c.centre.y;
+        weight += w;
+    }
+    base_[node] = static_cast<float>(sum / weight);
+    // Exact near the roads; farther off the sparse pulls are near enough for easing the hills in.
+    thread_local std::vector<Near> near;
+    float nearest = std::numeric_limits<float>::infinity();
+    nearRoads(x, z, near);
+    for (const Near& n : near)
+        nearest = std::min(nearest, n.distance);
+    roadDistance_[node] = nearest <= kSure ? nearest : std::min(nearest, nearestPull);
 }
 
 float TerrainLayout::coarse(const std::vector<float>& grid, float x, float z) const {
@@ -182,6 +209,9 @@ float TerrainLayout::coarse(const std::vector<float>& grid, float x, float z) co
     auto i = static_cast<std::size_t>(fx), j = static_cast<std::size_t>(fz);
     float tx = fx - static_cast<float>(i), tz = fz - static_cast<float>(j);
     auto side = static_cast<std::size_t>(baseSide_);
+    for (std::size_t dj = 0; dj < 2; ++dj)
+        for (std::size_t di = 0; di < 2; ++di)
+            baseNode(i + di, j + dj);
     float a = grid[j * side + i], b = grid[j * side + i + 1];
     float c = grid[(j + 1) * side + i], d = grid[(j + 1) * side + i + 1];
     return lerp(lerp(a, b, tx), lerp(c, d, tx), tz);
@@ -200,7 +230,8 @@ float TerrainLayout::HeightAt(float x, float z) const {
     // The verge eases towards the roads' height, and the land right by a road takes its bed below it;
     // where two roads come near each other both have their say, so the land has no step between them.
     float band = layout_->roadWidth / 2 + kRoadMargin;
-    float sink = kSink * smoothstep(kSinkFrom, kSinkFull, country.distance);
+    // Never quite level with the road, where the land reads its height from a chord of the curve.
+    float sink = std::max(kSink * smoothstep(kSinkFrom, kSinkFull, country.distance), kLeastSink);
     float vergeSum = 0, vergeWeight = 0, vergeMost = 0, bedSum = 0, bedWeight = 0, bedMost = 0;
     for (const Near& r : roads) {
         float verge = 1 - smoothstep(band, kVerge, r.distance);
@@ -242,9 +273,10 @@ Weights TerrainLayout::WeightsAt(float x, float z, float height) const {
     // countries much farther than the nearest add nothing a picture could show.
     float nearest = nearestCountry(x, z).distance;
     for (const auto& c : layout_->countries) {
-        float d = squareDistance(c, x, z);
-        if (d > nearest + 3000) continue;
-        d += 350;
+        float d = squareDistance(c, x, z) + 350;
+        // A country three times as far as the nearest pulls under a 27th as hard: below any trace
+        // that is painted.
+        if (d > 3 * (nearest + 350)) continue;
         float pull = 1 / (d * d * d);
         Weights own = countryWeights(c, x, z, height);
         for (std::size_t i = 0; i < w.size(); ++i)
@@ -309,18 +341,29 @@ void TerrainLayout::buildTiles() {
             const WorldCountry& home = *pieceCountry_.at(piece.name);
             float minX = home.centre.x - home.width / 2 - kRing, maxX = home.centre.x + home.width / 2 + kRing;
             float minZ = home.centre.z - home.depth / 2 - kRing, maxZ = home.centre.z + home.depth / 2 + kRing;
-            for (const auto& q : line) {
-                minX = std::min(minX, q.x - kCorridor), maxX = std::max(maxX, q.x + kCorridor);
-                minZ = std::min(minZ, q.z - kCorridor), maxZ = std::max(maxZ, q.z + kCorridor);
+            // The corridor: every tile within reach of a stretch of the road, claimed at its distance
+            // from the nearest sample looked at (samples kClaimStep apart, the reach widened to match).
+            const float reach = kCorridor + halfDiagonal + kClaimStep / 2;
+            for (std::size_t i = 0; i < line.size(); i += kClaimSamples) {
+                const glm::vec3& q = line.at(i);
+                for (int tz = std::max(0, keyOf(q.z - reach)); tz <= std::min(lastKey, keyOf(q.z + reach)); ++tz)
+                    for (int tx = std::max(0, keyOf(q.x - reach)); tx <= std::min(lastKey, keyOf(q.x + reach)); ++tx) {
+                        TileKey key{tx, tz};
+                        glm::vec3 centre = Origin(key) + glm::vec3(kTileSize / 2, 0, kTileSize / 2);
+                        float road = flat(centre.x - q.x, centre.z - q.z);
+                        if (road <= reach) claim(key, piece.name, road);
+                    }
             }
+            // The ring round the country the piece starts from.
             for (int tz = std::max(0, keyOf(minZ)); tz <= std::min(lastKey, keyOf(maxZ)); ++tz)
                 for (int tx = std::max(0, keyOf(minX)); tx <= std::min(lastKey, keyOf(maxX)); ++tx) {
                     TileKey key{tx, tz};
                     glm::vec3 centre = Origin(key) + glm::vec3(kTileSize / 2, 0, kTileSize / 2);
-                    float road = geometry::FlatDistanceTo(line, centre);
-                    bool inCorridor = road <= kCorridor + halfDiagonal;
-                    bool inRing = squareDistance(home, centre.x, centre.z) <= kRing + halfDiagonal;
-                    if (inCorridor || inRing) claim(key, piece.name, road);
+                    if (squareDistance(home, centre.x, centre.z) > kRing + halfDiagonal) continue;
+                    float road = std::numeric_limits<float>::infinity();
+                    for (std::size_t i = 0; i < line.size(); i += kClaimSamples)
+                        road = std::min(road, flat(centre.x - line[i].x, centre.z - line[i].z));
+                    claim(key, piece.name, road);
                 }
         }
     for (const auto& [key, c] : claims) {

@@ -3,7 +3,7 @@
 // point of the map, and the square tiles that cover the land along the links and round the countries.
 //  - inside a country's square the land is the country's flat ground, at exactly its height;
 //  - under a link's road (its width and more than a cell either side) it lies kSink below the road,
-//    rising to the road's level where the road runs onto a country's ground;
+//    rising to within a hair of the road where it runs onto a country's ground;
 //  - the verge, where the roadside scenery stands, eases from the road's height to the lie of the
 //    land, and beyond it rolling hills rise, tens of metres high, nowhere steeper than kMaxSlope;
 //  - round a country the land comes down (or up) to the level of its edge.
@@ -75,6 +75,7 @@ private:
     struct Segment {
         glm::vec3 a, b;
         int link;
+        float inverseLength2; // 1 / its flat length squared, 0 for a point
     };
     struct Near {
         float distance;
@@ -91,14 +92,19 @@ private:
     // A coarse grid read between its nodes.
     float coarse(const std::vector<float>& grid, float x, float z) const;
     void buildBase();
+    // Works out the coarse node (i, j) unless it is known already.
+    void baseNode(std::size_t i, std::size_t j) const;
     void buildTiles();
-    std::uint64_t bucketOf(int bx, int bz) const;
+    // The segments within reach of bucket (bx, bz); nullptr off the map.
+    std::vector<std::uint32_t>* bucketAt(int bx, int bz);
+    const std::vector<std::uint32_t>* bucketAt(int bx, int bz) const;
 
     const WorldLayout* layout_;
     std::vector<Segment> segments_;
-    std::map<std::uint64_t, std::vector<std::uint32_t>> buckets_; // segments within reach of a bucket
-    std::vector<float> base_;         // the coarse lie of the land
-    std::vector<float> roadDistance_; // and how far the nearest road is
+    std::vector<std::vector<std::uint32_t>> buckets_; // a grid over the map, row by row
+    std::vector<glm::vec3> pulls_;            // road points the coarse land leans towards
+    mutable std::vector<float> base_;         // the coarse lie of the land, NaN until worked out
+    mutable std::vector<float> roadDistance_; // and how far the nearest road is
     int baseSide_ = 0;
     std::vector<Tile> tiles_;
     std::map<std::string, const WorldCountry*, std::less<>> pieceCountry_;
