@@ -1,11 +1,17 @@
 // Focus and sound in a real window: the window losing the focus pauses what plays, regaining it plays
 // that on; what was stopped stays stopped.
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <SDL.h>
 
+#include "app/runtime/Runtime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/openal/OpenAlBackend.h"
 #include "tests/audio_device/LoopbackDevice.h"
 #include "tests/engine/audio/ToneClip.h"
+#include "tests/support/TempDir.h"
 #include "tests/windowed/WindowedFixture.h"
 
 namespace test {
@@ -57,6 +63,23 @@ TEST_F(WindowedFocusSound, LosingTheFocusPausesTheSoundAndRegainingItPlaysItOn) 
     EXPECT_FALSE(audio.Suspended());
     EXPECT_EQ(State(loopAl), AL_PLAYING);
     EXPECT_EQ(State(hornAl), AL_STOPPED);
+}
+
+TEST(WindowedGameSound, TheWindowedGamePlaysThroughTheSoundDevice) {
+    UseSilentDefaultDevice(); // a default device to open, on any machine
+    TempDir dir;
+    std::ofstream(dir / "run.script") << "wait 0.2\n";
+    app::Options options;
+    options.dataDir = dir / "data";
+    options.script = (dir / "run.script").string();
+    options.width = 640;
+    options.height = 360;
+    ASSERT_EQ(app::Runtime(options).Run(), 0);
+    std::ifstream in(dir / "data" / "logs" / "dravenko.log");
+    std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (log.find("sound: cannot open") != std::string::npos)
+        GTEST_SKIP() << "OpenAL was set up by an earlier test without its silent driver";
+    EXPECT_NE(log.find("sound: playing through"), std::string::npos) << log;
 }
 
 } // namespace
