@@ -65,10 +65,11 @@ void Runtime::setUp() {
     if (window_) {
         engine::platform::Platform::SetCurrent(window_->MakePlatform());
         renderer_ = window_->MakeRenderer(engine_, input_); // sizes itself and the interface to the window
-        if (auto device = engine::MakeOpenAlBackend(engine_)) {
-            audio_.reset(); // one sound backend per engine
-            audio_ = std::move(device);
-        }
+        // One sound backend per engine: the silent one makes room for the device, and comes back
+        // when there is none to open.
+        audio_.reset();
+        audio_ = engine::MakeOpenAlBackend(engine_);
+        if (!audio_) audio_ = std::make_unique<engine::NullAudioBackend>(engine_);
         kits::ads::AdNetwork::SetPlayerCloses(true); // a player closes the house advert
     } else {
         engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
