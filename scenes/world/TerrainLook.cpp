@@ -85,14 +85,14 @@ std::shared_ptr<engine::Texture> SplatPicture(std::string name, int width, int h
 
 std::shared_ptr<engine::Material> TerrainMaterial(std::string name, std::shared_ptr<engine::Texture> splat,
                                                   const game::WorldGround& ground) {
-    auto m = std::make_shared<engine::Material>(std::move(name), std::string(engine::terrain::kShader));
-    m->SetTexture(engine::terrain::kSplatMap, std::move(splat));
-    for (int i = 0; i < engine::terrain::kLayers; ++i) {
-        const glm::vec3& tint = ground.tints.at(static_cast<std::size_t>(i));
-        m->SetTexture(engine::terrain::kLayerMaps.at(static_cast<std::size_t>(i)), GroundDetail(i));
-        m->SetColor(engine::terrain::kLayerColors.at(static_cast<std::size_t>(i)), {tint.r, tint.g, tint.b, 1});
+    // Asphalt shines in the rain, grass and sand darken less, snow stays as it is.
+    static constexpr std::array<float, engine::terrain::kLayers> kWetness = {1.0f, 0.5f, 0.6f, 0.0f};
+    std::array<engine::terrain::Layer, engine::terrain::kLayers> layers;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const glm::vec3& tint = ground.tints.at(i);
+        layers.at(i) = {{tint.r, tint.g, tint.b, 1}, GroundDetail(static_cast<int>(i)), kWetness.at(i)};
     }
-    m->SetFloat(engine::terrain::kLayerScale, engine::terrain::kDefaultLayerScale);
+    auto m = engine::terrain::MakeMaterial(std::move(name), std::move(splat), layers);
     // Drawn plain where terrains are not drawn in layers: the colour of the ground's main kind.
     const glm::vec3& main = ground.tints.at(static_cast<std::size_t>(ground.kind));
     m->SetMainColor({main.r, main.g, main.b, 1});

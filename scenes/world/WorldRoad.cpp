@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "game/state/GameController.h"
@@ -23,7 +24,11 @@ using engine::Object;
 constexpr float kCountryRoadWidth = 10;
 
 const std::shared_ptr<engine::Material>& asphalt() {
-    static const auto kAsphalt = parts::Paint("Asphalt", {0.16f, 0.16f, 0.17f, 1});
+    static const auto kAsphalt = [] {
+        auto paint = parts::Paint("Asphalt", {0.16f, 0.16f, 0.17f, 1});
+        paint->SetFloat(engine::Environment::kWetnessProperty, 1); // the road shines in the rain
+        return paint;
+    }();
     return kAsphalt;
 }
 
