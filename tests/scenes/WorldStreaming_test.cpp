@@ -203,7 +203,7 @@ TEST_F(WorldStreaming, SceneryTreesRoadWorksAndTrafficComeAndGoAroundTheTruck) {
     EXPECT_LT(census().cars, start.cars / 2) << "of " << start.cars;
 }
 
-TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) {
+TEST_F(WorldStreaming, ATollPlazaAsksTheTruckBehindItsQueueAndOncePaidNeverAgain) {
     Object& holder = engine.CreateObject("PlayController");
     auto& pc = holder.AddComponent<game::PlayController>();
     pc.TollGatePopUp = engine.CreateObject("TollGatePopUp", nullptr, false);
@@ -214,7 +214,8 @@ TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) 
     const float plazaAt = link->tollPlaza;
     placeAt(plazaAt - 100);
     run(0.5);
-    for (float d = plazaAt - 100; d <= plazaAt; d += 2)
+    // The truck stands behind the cars queued at the closed barrier (a lane holds four) and is asked.
+    for (float d = plazaAt - 100; d <= plazaAt - 45; d += 2)
         placeAt(d);
     run(1.1);
     EXPECT_TRUE(pc.TollGatePopUp->ActiveSelf());
