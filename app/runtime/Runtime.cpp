@@ -29,6 +29,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/drive/PlayController.h"
+#include "game/settings/GraphicsProfile.h"
 #include "game/world/ContentError.h"
 #include "game/world/ContentLoader.h"
 #include "game/world/ContentReport.h"
@@ -36,6 +38,7 @@
 #include "game/world/WorldLayoutLoader.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/CrashReporter.h"
+#include "kits/vehicle/ChaseCamera.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -62,10 +65,11 @@ void Runtime::setUp() {
     if (window_) {
         engine::platform::Platform::SetCurrent(window_->MakePlatform());
         renderer_ = window_->MakeRenderer(engine_, input_); // sizes itself and the interface to the window
-        if (auto device = engine::MakeOpenAlBackend(engine_)) {
-            audio_.reset(); // one sound backend per engine
-            audio_ = std::move(device);
-        }
+        // One sound backend per engine: the silent one makes room for the device, and comes back
+        // when there is none to open.
+        audio_.reset();
+        audio_ = engine::MakeOpenAlBackend(engine_);
+        if (!audio_) audio_ = std::make_unique<engine::NullAudioBackend>(engine_);
         kits::ads::AdNetwork::SetPlayerCloses(true); // a player closes the house advert
     } else {
         engine::platform::Platform::SetCurrent(std::make_unique<engine::platform::HeadlessPlatform>());
@@ -87,7 +91,7 @@ void Runtime::setUp() {
     }
     if (!options_.job.empty() && options_.scene == "WorldPreview") {
         WriteJobHandOff(options_.job, game::GameContent()); // the preview shows that job's world
-        engine_.LoadSceneNow(options_.scene);
+        loadWithStoredQuality(options_.scene);
         return;
     }
     if (!options_.job.empty()) {
@@ -95,15 +99,27 @@ void Runtime::setUp() {
         return;
     }
     if (options_.scene.empty())
-        engine_.LoadSceneNow(scenes::FirstSceneName(engine_));
+        engine_.LoadSceneNow(scenes::FirstSceneName(engine_)); // the menu applies the quality settings
     else
-        engine_.LoadSceneNow(options_.scene);
+        loadWithStoredQuality(options_.scene);
+}
+
+// A start that skips the menu (a job opened directly, the demo, a scene loaded on its own) applies the
+// stored quality settings itself, as the menu would have on its way to a drive. A fresh data folder
+// has none stored until the first scene's game controller writes the defaults; those are then applied
+// once the scene is built, and the camera the scene set up before them takes the distance they chose.
+void Runtime::loadWithStoredQuality(const std::string& name) {
+    bool applied = game::settings::ApplyStoredGraphics(engine_);
+    engine_.LoadSceneNow(name);
+    if (applied || !game::settings::ApplyStoredGraphics(engine_)) return;
+    for (auto* camera : engine_.FindComponents<kits::vehicle::ChaseCamera>())
+        game::PlayController::SetUpChaseCamera(*camera);
 }
 
 // Straight into the driving scene with the hand-off the menu would have written.
 void Runtime::startJob() {
     WriteJobHandOff(options_.job, game::GameContent());
-    engine_.LoadSceneNow("PlayMode");
+    loadWithStoredQuality("PlayMode");
     WriteTruckHandOff(game::GameContent()); // the scene brings the game controller that knows the truck
 }
 

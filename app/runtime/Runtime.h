@@ -32,6 +32,7 @@ private:
     void loadContent();
     void setUp();
     void startJob();
+    void loadWithStoredQuality(const std::string& name);
     int runScript();
     int runHeadless();
     int runDemo();

@@ -75,7 +75,8 @@ long WindowedRuntime::RunLoop(engine::Engine& engine, const std::function<bool()
         pump_->Pump();
         if (pump_->Closed()) break;
         if (!pump_->Focused()) {
-            // The whole game stands still, and the time away is not simulated afterwards.
+            // The whole game stands still (the pump paused its sound on the way out), and the time
+            // away is not simulated afterwards.
             pump_->WaitForFocus();
             last = Clock::now();
             continue;

@@ -52,7 +52,22 @@ void AudioBackend::detach(AudioListener& listener) {
     listener.backend_ = nullptr;
 }
 
+void AudioBackend::Suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    PausePlaying();
+}
+
+void AudioBackend::Resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    ResumePaused();
+}
+
 void AudioBackend::OnRender() {
+    // Mirroring a frame now would start the paused sounds again; the next frame after Resume
+    // catches up with whatever changed meanwhile.
+    if (suspended_) return;
     // A component destroyed this frame still waits for its OnDisable: it is heard no more already.
     auto listener = std::find_if(listeners_.begin(), listeners_.end(),
                                  [](const AudioListener* l) { return !l->IsDestroyed(); });

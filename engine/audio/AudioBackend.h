@@ -31,6 +31,14 @@ public:
 
     void OnRender() final;
 
+    // While the window is away (it lost the focus) the device is quiet: every sound that is playing
+    // pauses where it is, and the device hears no changes until Resume, which plays exactly those on
+    // from there. The device stays open, and the sources themselves are not touched: one that was
+    // stopped or paused stays so. Calling either twice in a row does nothing more.
+    void Suspend();
+    void Resume();
+    bool Suspended() const { return suspended_; }
+
 protected:
     // A source became active and enabled (it may not be playing yet).
     virtual void CreateVoice(const Voice& voice) = 0;
@@ -39,6 +47,9 @@ protected:
     // Disabled, deactivated or destroyed: the id is not used again.
     virtual void DestroyVoice(std::uint64_t id) = 0;
     virtual void UpdateListener(const ListenerPose& pose) = 0;
+    // The device's side of Suspend and Resume: pause what is playing now, then play those again.
+    virtual void PausePlaying() {}
+    virtual void ResumePaused() {}
 
     // Removes every voice. A device backend calls it from its destructor, before it closes the device
     // (the base destructor can no longer reach the overrides).
@@ -57,6 +68,7 @@ private:
     std::vector<AudioListener*> listeners_; // the first one hears
     std::unordered_set<std::uint64_t> voices_;
     std::unordered_set<std::uint64_t> seen_; // kept between frames to spare allocations
+    bool suspended_ = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+#include "game/menu/MailLink.h"
 #include "game/menu/MenuUi.h"
 #include "game/menu/PickerController.h"
 #include "game/services/AdsManager.h"
@@ -287,9 +288,7 @@ void GamePlayUIController::GiveFeedback() {
 
 void GamePlayUIController::OpenMail() {
     PlaySfx("BtnClick");
-    engine::platform::Platform::Current().OpenAddress(
-        fmt::format("mailto:{}?subject={}&body=", menu::PercentEncode(SupportMail),
-                    menu::PercentEncode(kFeedbackSubject)));
+    engine::platform::Platform::Current().OpenAddress(menu::MailLink(SupportMail, kFeedbackSubject));
 }
 
 void GamePlayUIController::QuitGame() {

@@ -9,6 +9,7 @@
 #include "game/menu/SettingOption.h"
 #include "game/menu/VehicleInputMode.h"
 #include "game/services/AudioController.h"
+#include "game/settings/GraphicsProfile.h"
 #include "game/state/GameController.h"
 
 namespace game {
@@ -17,14 +18,11 @@ using menu::PlaySfx;
 using menu::Prefs;
 using menu::SettingOption;
 using menu::Show;
-using Quality = engine::GraphicsQuality;
 
 namespace {
 
 constexpr engine::Color kChosenMark{1, 0, 0, 1};
 constexpr engine::Color kOtherMark{1, 1, 1, 1};
-// The "2X" choice: two samples a pixel (the engine rounds a single sample down to no anti-aliasing).
-constexpr int kTwoTimesSamples = 2;
 
 // Label and marks of an option showing value `number`.
 void drawOption(const SettingOption& option, std::int32_t number, const engine::Ref<engine::Text>& label,
@@ -53,39 +51,6 @@ std::string_view stepOption(const SettingOption& option, std::int32_t& number, s
     Prefs().SetString(option.key, stored);
     return stored;
 }
-
-void applyShadows(engine::Engine& engine, std::string_view value) {
-    Quality* quality = menu::Quality(engine);
-    if (!quality) return;
-    if (value == "Off") {
-        quality->SetShadows(Quality::ShadowMode::Off);
-    } else if (value == "Low") {
-        quality->SetShadows(Quality::ShadowMode::HardAndSoft);
-        quality->SetShadowResolution(Quality::ShadowResolution::Low);
-    } else if (value == "Medium") {
-        quality->SetShadowResolution(Quality::ShadowResolution::Medium);
-    } else if (value == "High") {
-        quality->SetShadows(Quality::ShadowMode::HardAndSoft);
-        quality->SetShadowResolution(Quality::ShadowResolution::High);
-    }
-}
-
-void applyAntiAliasing(engine::Engine& engine, std::string_view value) {
-    if (Quality* quality = menu::Quality(engine))
-        quality->SetMsaaSamples(value == "2X" ? kTwoTimesSamples : 0);
-}
-
-struct Preset {
-    std::string_view name, shadows, antiAliasing, cameraFar, effects, textureQuality;
-    std::int32_t shadowsNumber, antiAliasingNumber, cameraFarNumber;
-};
-
-constexpr Preset kPresets[] = {
-    {"Low", "Off", "Off", "500m", "Off", "Half", 1, 1, 1},
-    {"Medium", "Low", "Off", "500m", "Off", "Full", 2, 1, 1},
-    {"High", "Medium", "Off", "800m", "Off", "Full", 3, 1, 2},
-    {"Special", "High", "2X", "1000m", "On", "Full", 4, 2, 3},
-};
 
 void setSlider(const engine::Ref<engine::Slider>& slider, float value) {
     if (slider) slider->SetValueWithoutNotify(value);
@@ -160,30 +125,20 @@ void GamePlayUIController::ChangeGraphics(std::int32_t LeftOrRight) {
 }
 
 void GamePlayUIController::SetGraphicsProfile() {
-    std::string graphics = Prefs().GetString("Graphics");
-    for (const Preset& preset : kPresets) {
-        if (preset.name != graphics) continue;
-        if (preset.name == "Low")
-            if (Quality* quality = menu::Quality(engine())) quality->SetLevel(0, true);
-        Prefs().SetString("Shadows", preset.shadows);
-        Prefs().SetString("AntiAliasing", preset.antiAliasing);
-        Prefs().SetString("CameraFar", preset.cameraFar);
-        Prefs().SetString("Effects", preset.effects);
-        Prefs().SetString("TextureQuality", preset.textureQuality);
-        CurrentShadows = preset.shadowsNumber;
-        CurrentAntiAliasing = preset.antiAliasingNumber;
-        CurrentCameraFar = preset.cameraFarNumber;
+    if (const settings::GraphicsPreset* preset = settings::StoreGraphicsPreset(engine())) {
+        CurrentShadows = preset->shadowsNumber;
+        CurrentAntiAliasing = preset->antiAliasingNumber;
+        CurrentCameraFar = preset->cameraFarNumber;
         ChangeShadows(0);
         ChangeAntiAliasing(0);
         ChangeCameraFar(0);
-        break;
     }
     SetSettings();
 }
 
 void GamePlayUIController::ChangeShadows(std::int32_t LeftOrRight) {
     PlaySfx("BtnClick");
-    applyShadows(engine(), stepOption(menu::kShadows, CurrentShadows, LeftOrRight));
+    settings::ApplyShadows(engine(), stepOption(menu::kShadows, CurrentShadows, LeftOrRight));
     if (LeftOrRight == 0) return;
     Prefs().SetString("Graphics", "Custom");
     SetGraphicsProfile();
@@ -191,7 +146,7 @@ void GamePlayUIController::ChangeShadows(std::int32_t LeftOrRight) {
 
 void GamePlayUIController::ChangeAntiAliasing(std::int32_t LeftOrRight) {
     PlaySfx("BtnClick");
-    applyAntiAliasing(engine(), stepOption(menu::kAntiAliasing, CurrentAntiAliasing, LeftOrRight));
+    settings::ApplyAntiAliasing(engine(), stepOption(menu::kAntiAliasing, CurrentAntiAliasing, LeftOrRight));
     if (LeftOrRight == 0) return;
     Prefs().SetString("Graphics", "Custom");
     SetGraphicsProfile();

@@ -13,6 +13,8 @@
 #include "scenes/world/RoadGeometry.h"
 #include "scenes/world/WorldLife.h"
 #include "scenes/world/WorldPreviewJob.h"
+#include "scenes/world/WorldPreviewTestDrive.h"
+#include "scenes/world/WorldPreviewTraffic.h"
 
 namespace scenes {
 
@@ -95,14 +97,19 @@ void BuildWorldPreview(engine::Engine& engine, const game::WorldLayout& layout) 
     Rig(engine);
 }
 
+void BuildWorldPreviewScene(engine::Engine& engine, const game::WorldLayout& layout) {
+    BuildWorldPreview(engine, layout);
+    // A job handed over (--job) narrows the preview to that job's world, with its traffic.
+    if (const auto& to = game::GameController::ToCountry)
+        if (ShowJobRoute(engine, layout, game::GameController::JobCountry, *to))
+            ShowJobTraffic(engine, layout, game::GameController::JobCountry, *to);
+    PlaceWorldLife(engine, layout);
+    world::AddTestDrive(engine, layout);
+}
+
 void RegisterWorldPreview(engine::Engine& engine) {
     engine.RegisterScene("WorldPreview", kBuildIndex, [](engine::Engine& e) {
-        game::WorldLayout layout = game::LoadWorldLayout(engine::files::AssetReader::Content());
-        BuildWorldPreview(e, layout);
-        // A job handed over (--job) narrows the preview to that job's world.
-        if (const auto& to = game::GameController::ToCountry)
-            ShowJobRoute(e, layout, game::GameController::JobCountry, *to);
-        PlaceWorldLife(e, layout);
+        BuildWorldPreviewScene(e, game::LoadWorldLayout(engine::files::AssetReader::Content()));
     });
 }
 

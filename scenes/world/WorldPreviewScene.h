@@ -19,5 +19,8 @@ void RegisterWorldPreview(engine::Engine& engine);
 // pieces under "Road", each with its surface (mesh and collider) as first child; the countries are
 // objects named after the countries under "Countries".
 void BuildWorldPreview(engine::Engine& engine, const game::WorldLayout& layout);
+// The whole "WorldPreview" scene: the preview, narrowed to the job in the hand-off (its roads and its
+// traffic) when there is one, the cities' life and the test drive (WorldPreviewTestDrive.h).
+void BuildWorldPreviewScene(engine::Engine& engine, const game::WorldLayout& layout);
 
 } // namespace scenes

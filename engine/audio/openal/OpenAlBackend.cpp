@@ -56,4 +56,30 @@ void OpenAlBackend::UpdateListener(const ListenerPose& pose) {
     errors_.Check("placing the listener");
 }
 
+void OpenAlBackend::PausePlaying() {
+    device_.MakeCurrent();
+    held_.clear();
+    for (const auto& [id, voice] : voices_) {
+        ALuint name = voice->SourceName();
+        ALint state = AL_INITIAL;
+        if (name) alGetSourcei(name, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) held_.push_back(name);
+    }
+    // All in one call, so they stop on the same sample.
+    if (!held_.empty()) alSourcePausev(static_cast<ALsizei>(held_.size()), held_.data());
+    errors_.Check("pausing the sounds");
+}
+
+void OpenAlBackend::ResumePaused() {
+    device_.MakeCurrent();
+    std::erase_if(held_, [](ALuint name) {
+        ALint state = AL_INITIAL;
+        alGetSourcei(name, AL_SOURCE_STATE, &state);
+        return state != AL_PAUSED;
+    });
+    if (!held_.empty()) alSourcePlayv(static_cast<ALsizei>(held_.size()), held_.data());
+    held_.clear();
+    errors_.Check("resuming the sounds");
+}
+
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/openal/AlErrorLog.h"
@@ -31,6 +32,8 @@ protected:
     void UpdateVoice(const Voice& voice) override;
     void DestroyVoice(std::uint64_t id) override;
     void UpdateListener(const ListenerPose& pose) override;
+    void PausePlaying() override;
+    void ResumePaused() override;
 
 private:
     // Declared first so that it closes last, after every source and buffer on it is gone.
@@ -39,6 +42,8 @@ private:
     bool spatializeStereo_ = false;
     ClipBufferCache buffers_;
     std::unordered_map<std::uint64_t, std::unique_ptr<OpenAlVoice>> voices_;
+    // The sources Suspend paused (no voice goes while suspended, so the names stay valid).
+    std::vector<ALuint> held_;
 };
 
 } // namespace engine

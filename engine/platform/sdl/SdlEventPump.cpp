@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -131,9 +132,11 @@ void SdlEventPump::windowEvent(const SDL_Event& event) {
         router_.ReleaseAll();
         touches_.Clear();
         mouseHeld_ = false;
+        if (AudioBackend* audio = AudioBackend::Of(engine_)) audio->Suspend();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = true;
+        if (AudioBackend* audio = AudioBackend::Of(engine_)) audio->Resume();
         break;
     default:
         break;

@@ -4,7 +4,7 @@
 // own (SDL's mouse made from touches is ignored, so a tap counts once), presses and drags on the
 // interface, typed text, controllers, wheels and accelerometers, resizes (the screen size of the
 // renderer and the interface follow), F11 for full screen, closing, and focus: losing it lets go of
-// everything held.
+// everything held and pauses the sound until the focus comes back.
 #include "engine/input/TouchIds.h"
 #include "engine/platform/sdl/SdlControllers.h"
 #include "engine/platform/sdl/SdlWindow.h"

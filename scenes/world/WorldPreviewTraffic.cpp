@@ -1,0 +1,58 @@
+#include "scenes/world/WorldPreviewTraffic.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/world/streaming/TrafficActivation.h"
+#include "game/world/triggers/FollowPlayer.h"
+#include "scenes/world/TruckFollowers.h"
+#include "scenes/world/WorldLayers.h"
+#include "scenes/world/WorldTemplates.h"
+
+namespace scenes::world {
+
+namespace {
+// Roads run within a few hundred metres of sea level; the volume stands on y = 0.
+constexpr float kReachHeight = 2000;
+} // namespace
+
+void WorldPreviewTraffic::OnStart() {
+    OnAfterMovement(); // under the camera from the first physics step on
+    engine::Object* traffic = Traffic.get();
+    if (!traffic) return;
+    traffic->SetActive(true);
+    if (auto* activation = traffic->GetComponent<game::TrafficActivation>())
+        activation->ActivateTraffic(FromCountry, ToCountry);
+}
+
+void WorldPreviewTraffic::OnAfterMovement() {
+    if (const engine::Object* camera = Camera.get()) {
+        glm::vec3 over = camera->Position();
+        object().SetPosition({over.x, 0, over.z});
+    }
+}
+
+} // namespace scenes::world
+
+namespace scenes {
+
+void ShowJobTraffic(engine::Engine& engine, const game::WorldLayout& layout, std::string_view from,
+                    std::string_view to) {
+    if (!engine.HasTemplate("GamePlay/Traffic")) RegisterWorldTemplates(engine, layout);
+    world::UseWorldLayers(engine);
+    engine::Object& reach = engine.CreateObject(game::FollowPlayer::kTag);
+    reach.SetTag(game::FollowPlayer::kTag);
+    reach.SetLayer(world::kTrafficReachLayer);
+    auto& body = reach.AddComponent<engine::Rigidbody>();
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+    float across = world::kTrafficReachAlong;
+    reach.AddComponent<engine::BoxCollider>(glm::vec3(across, world::kReachHeight, across)).SetTrigger(true);
+    auto& traffic = reach.AddComponent<world::WorldPreviewTraffic>();
+    traffic.Traffic = engine.Instantiate("GamePlay/Traffic", nullptr, false);
+    traffic.FromCountry = std::string(from);
+    traffic.ToCountry = std::string(to);
+    if (engine::Object* camera = engine.Find("PreviewCamera")) traffic.Camera = *camera;
+}
+
+} // namespace scenes
