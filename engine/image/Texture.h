@@ -9,11 +9,16 @@
 namespace engine {
 
 struct Texture {
+    // How a mesh's material samples it past its edges: repeated (tiling detail, the default), or
+    // clamped to the edge pixels (a picture laid once over a surface, such as a terrain's splat map).
+    enum class Wrap { Repeat, Clamp };
+
     std::string name;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
     std::uint64_t version = 0;
+    Wrap wrap = Wrap::Repeat;
 
     static std::shared_ptr<Texture> Make(std::string name, int width, int height, std::vector<std::uint8_t> rgba) {
         auto t = std::make_shared<Texture>();

@@ -48,6 +48,9 @@ public:
     bool fog = true;
     // A mirror's view: left and right swapped, as a driver sees the road behind in a mirror.
     bool mirrored = false;
+    // Whether the sun's shadows fall in this view. Each view that has them draws its own shadow map,
+    // so small views (the mirrors) leave them out: in a picture that size they cost more than they show.
+    bool shadows = true;
 
     bool SeesLayer(int layer) const { return MaskContains(cullingMask, layer); }
 

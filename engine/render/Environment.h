@@ -2,6 +2,8 @@
 // The scene's sky, ambient light and fog as plain values; the sky kit sets them from the time of day and
 // the weather, and a backend reads them. They belong to the open scene: loading another puts them back
 // to these defaults.
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/render/Light.h"
@@ -10,6 +12,11 @@ namespace engine {
 
 struct Environment {
     enum class FogMode { Linear, Exp, Exp2 };
+
+    // A material's float of this name says how much it shows the wetness (0 … 1: asphalt 1, soil
+    // less, painted metal little); surfaces that do not say take the default.
+    static constexpr std::string_view kWetnessProperty = "_Wetness";
+    static constexpr float kDefaultWetnessResponse = 0.4f;
 
     struct Fog {
         bool enabled = false;
@@ -28,6 +35,9 @@ struct Environment {
     // How much the eye opens up: lit surfaces are multiplied by it (above 1 at night, as eyes adapt).
     float exposure = 1;
     Fog fog;
+    // How wet the ground is after rain, 0 dry … 1 soaked: wet surfaces facing up darken and mirror
+    // the sky and the sun.
+    float wetness = 0;
     // The light that plays the sun (its colour and direction); may be empty.
     Ref<Light> sun;
 

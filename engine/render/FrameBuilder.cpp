@@ -177,7 +177,8 @@ void FrameBuilder::addLights(CameraView& view) const {
                        frustum.IntersectsSphere(light->Position(), light->range);
         if (!reaches) continue;
         view.lights.push_back(light);
-        if (light->CastsShadows() && quality_->ShadowsEnabled()) view.shadowLights.push_back(light);
+        if (light->CastsShadows() && quality_->ShadowsEnabled() && view.camera->shadows)
+            view.shadowLights.push_back(light);
     }
 }
 

@@ -40,6 +40,7 @@ void Sky::OnFrame() {
     double dt = engine().clock().DeltaTime();
     if (progress_ == TimeProgress::Running) advanceClock(dt);
     if (automaticWeather_) updateWeather(dt);
+    ground.Advance(*weather_, dt);
     refresh();
     followPlayer();
 }
@@ -159,6 +160,7 @@ void Sky::applyToEnvironment() const {
     env.fog.density = lighting_.fogDensity;
     env.fog.color = lighting_.fogColor;
     env.sun = LightingLight();
+    env.wetness = ground.Value();
 }
 
 void Sky::followPlayer() {
@@ -176,6 +178,7 @@ void Sky::Describe(nlohmann::json& out) const {
     out["weather"] = CurrentWeather().name;
     out["temperature"] = CurrentTemperatureText();
     out["sunElevation"] = lighting_.sunElevation;
+    out["wetness"] = ground.Value();
 }
 
 } // namespace kits::sky

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "kits/sky/GroundWetness.h"
 #include "kits/sky/Season.h"
 #include "kits/sky/SkyClock.h"
 #include "kits/sky/SkyLighting.h"
@@ -29,6 +30,8 @@ public:
     SolarModel solar;
     float dayLengthMinutes = 24 * 60; // game minutes per sky day while running (24 h: real time)
     float weatherUpdateSeconds = 600; // game seconds between automatic weather changes
+    // The ground wets under rain and dries after it; its times can be tuned here.
+    GroundWetness ground;
 
     // --- how the sky moves by itself (by default it does not)
     void SetTimeProgress(TimeProgress mode) { progress_ = mode; }
@@ -70,6 +73,8 @@ public:
 
     // --- what the sky shows now
     const SkyLighting& Lighting() const { return lighting_; }
+    // How wet the ground is now, 0 … 1.
+    float Wetness() const { return ground.Value(); }
     engine::Light* Sun() const { return sun_.get(); }
     engine::Light* Moon() const { return moon_.get(); }
     // The light the world is lit by now: the sun, or the moon once the sun is down.

@@ -1,6 +1,6 @@
 #pragma once
 // One named weather: how much cloud, how thick and what colour the fog, what falls from the sky and how
-// much, and how much it takes from the daylight.
+// much, how much it takes from the daylight and how wet it leaves the ground.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -20,6 +20,7 @@ struct WeatherPreset {
     float windSpeed = 0;         // metres a second, blowing the rain and snow sideways
     float lightDimming = 0;      // 0 full daylight … 1 none
     float temperatureOffset = 0; // degrees Celsius against a clear sky
+    float wetness = 0;           // how wet the ground gets under it: 0 dry … 1 soaked
 };
 
 } // namespace kits::sky

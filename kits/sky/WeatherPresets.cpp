@@ -12,7 +12,7 @@ constexpr engine::Color kSnowWhite{0.85f, 0.87f, 0.90f, 1};
 
 std::vector<WeatherPreset> MakePresets() {
     using P = Precipitation;
-    // name, cloud, fog, fog colour, falls, rate, storm, wind, dimming, temperature
+    // name, cloud, fog, fog colour, falls, rate, storm, wind, dimming, temperature, wet ground
     return {
         {"Clear Sky", 0.0f, 0.0f, kHaze, P::None, 0, false, 1, 0.0f, 0},
         {"Cloudy 1", 0.2f, 0.0005f, kHaze, P::None, 0, false, 2, 0.05f, -1},
@@ -20,11 +20,11 @@ std::vector<WeatherPreset> MakePresets() {
         {"Cloudy 3", 0.6f, 0.0015f, kMist, P::None, 0, false, 4, 0.22f, -2},
         {"Cloudy 4", 0.85f, 0.002f, kMist, P::None, 0, false, 5, 0.35f, -3},
         {"Foggy 1", 0.7f, 0.02f, kMist, P::None, 0, false, 0.5f, 0.3f, -3},
-        {"Light Rain", 0.8f, 0.004f, kRainGrey, P::Rain, 1000, false, 3, 0.4f, -4},
-        {"Heavy Rain", 0.95f, 0.008f, kRainGrey, P::Rain, 2800, false, 6, 0.55f, -6},
+        {"Light Rain", 0.8f, 0.004f, kRainGrey, P::Rain, 1000, false, 3, 0.4f, -4, 0.6f},
+        {"Heavy Rain", 0.95f, 0.008f, kRainGrey, P::Rain, 2800, false, 6, 0.55f, -6, 1.0f},
         {"Light Snow", 0.8f, 0.005f, kSnowWhite, P::Snow, 250, false, 2, 0.35f, -6},
         {"Heavy Snow", 0.95f, 0.012f, kSnowWhite, P::Snow, 900, false, 5, 0.5f, -9},
-        {"Storm", 1.0f, 0.01f, kStormGrey, P::Rain, 4500, true, 14, 0.7f, -7},
+        {"Storm", 1.0f, 0.01f, kStormGrey, P::Rain, 4500, true, 14, 0.7f, -7, 1.0f},
     };
 }
 } // namespace

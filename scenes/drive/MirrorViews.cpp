@@ -33,6 +33,7 @@ void SetUpMirrorCamera(engine::Camera& camera, MirrorSide side) {
     camera.fieldOfView = 28;
     camera.nearClipPlane = 0.5f;
     camera.farClipPlane = 400; // what is further back is too small to matter in a mirror
+    camera.shadows = false;    // a shadow map of its own would cost more draw calls than the whole view
     camera.cullingMask &= ~engine::LayerBit(minimap::kMiniMapLayer);
 }
 

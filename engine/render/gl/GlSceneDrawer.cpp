@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlSceneDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -13,12 +14,15 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TerrainMaterial.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine::gl {
 namespace {
 
 constexpr int kMaxPointLights = 4;
+// Texture units of the lit program: the colour and emission maps, the shadow map, then terrain's.
+constexpr int kColorUnit = 0, kEmissionUnit = 1, kShadowUnit = 2, kSplatUnit = 3, kFirstLayerUnit = 4;
 const Color kDefaultSurface{0.8f, 0.8f, 0.8f, 1.0f};
 
 void setVec3(GLint location, const Color& c, float scale = 1) {
@@ -42,6 +46,19 @@ bool unlit(const Material& material) {
     return material.Shader().find("Unlit") != std::string::npos;
 }
 
+bool terrain(const Material& material) {
+    return material.Shader() == terrain::kShader;
+}
+
+std::string withSkyGradient(const char* fragment) {
+    return std::string(shaders::kSkyGradient) + fragment;
+}
+
+void bindUnit(int unit, GLuint texture) {
+    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 int fogModeOf(const Environment::Fog& fog) {
     if (!fog.enabled) return 0;
     switch (fog.mode) {
@@ -58,9 +75,10 @@ int fogModeOf(const Environment::Fog& fog) {
 } // namespace
 
 GlSceneDrawer::GlSceneDrawer(GlMeshCache& meshes, GlTextureCache& textures)
-    : meshes_(meshes), textures_(textures), lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
+    : meshes_(meshes), textures_(textures),
+      lit_("lit", shaders::kLitVertex, withSkyGradient(shaders::kLitFragment)),
       depth_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
-      sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      sky_("sky", shaders::kSkyVertex, withSkyGradient(shaders::kSkyFragment)),
       particle_("particles", shaders::kParticleVertex, shaders::kParticleFragment),
       instances_(GlBuffer::Make()), emptyArray_(GlVertexArray::Make()), particleArray_(GlVertexArray::Make()),
       particleCorners_(GlBuffer::Make()), particleInstances_(GlBuffer::Make()) {
@@ -223,11 +241,19 @@ void GlSceneDrawer::setFrameUniforms(const CameraView& view, const Environment& 
     glUniform1i(lit_.Uniform("uFogMode"), view.camera->fog ? fogModeOf(fog) : 0);
     glUniform3f(lit_.Uniform("uFog"), fog.density, fog.start, fog.end);
     setVec3(lit_.Uniform("uFogColor"), fog.color);
-    glUniform1i(lit_.Uniform("uColorMap"), 0);
-    glUniform1i(lit_.Uniform("uEmissionMap"), 1);
-    glUniform1i(lit_.Uniform("uShadowMap"), 2);
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, shadowKernel_ ? shadowMap_.DepthTexture() : 0);
+    // Wet ground belongs to the world seen from the road, as the fog does.
+    glUniform1f(lit_.Uniform("uWetness"),
+                view.camera->fog ? std::clamp(environment.wetness, 0.0f, 1.0f) : 0.0f);
+    setVec3(lit_.Uniform("uSky"), environment.skyColor);
+    setVec3(lit_.Uniform("uHorizon"), environment.horizonColor);
+    setVec3(lit_.Uniform("uGround"), environment.groundColor);
+    glUniform1i(lit_.Uniform("uColorMap"), kColorUnit);
+    glUniform1i(lit_.Uniform("uEmissionMap"), kEmissionUnit);
+    glUniform1i(lit_.Uniform("uShadowMap"), kShadowUnit);
+    glUniform1i(lit_.Uniform("uSplatMap"), kSplatUnit);
+    for (int i = 0; i < terrain::kLayers; ++i)
+        glUniform1i(lit_.Uniform(("uLayer" + std::to_string(i) + "Map").c_str()), kFirstLayerUnit + i);
+    bindUnit(kShadowUnit, shadowKernel_ ? shadowMap_.DepthTexture() : 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -362,12 +388,38 @@ void GlSceneDrawer::setMaterial(const Material* material) {
     glUniform4f(lit_.Uniform("uColor"), color.r, color.g, color.b, color.a);
     setVec3(lit_.Uniform("uEmission"), emission);
     glUniform1i(lit_.Uniform("uLit"), material && unlit(*material) ? 0 : 1);
+    float wetResponse =
+        material ? material->GetFloat(Environment::kWetnessProperty, Environment::kDefaultWetnessResponse)
+                 : Environment::kDefaultWetnessResponse;
+    glUniform1f(lit_.Uniform("uWetResponse"), wetResponse);
+    bool ground = material && terrain(*material);
+    glUniform1i(lit_.Uniform("uSurface"), ground ? 1 : 0);
+    if (ground) setTerrain(*material, wetResponse);
+    bindTexture(kColorUnit, material && !ground ? colorMapOf(*material) : nullptr);
+    bindTexture(kEmissionUnit, material ? material->GetTexture(Material::kEmissionMap) : nullptr);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material ? colorMapOf(*material) : nullptr));
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D,
-                  textures_.Get(material ? material->GetTexture(Material::kEmissionMap) : nullptr));
-    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlSceneDrawer::bindTexture(int unit, const std::shared_ptr<Texture>& texture) {
+    // The unit first: a texture uploaded on first use is bound while it uploads, and must not take
+    // the place of what another unit holds.
+    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+}
+
+void GlSceneDrawer::setTerrain(const Material& material, float wetResponse) {
+    bindTexture(kSplatUnit, material.GetTexture(terrain::kSplatMap));
+    std::array<float, terrain::kLayers> wetness{};
+    for (int i = 0; i < terrain::kLayers; ++i) {
+        auto layer = std::size_t(i);
+        bindTexture(kFirstLayerUnit + i, material.GetTexture(terrain::kLayerMaps.at(layer)));
+        Color c = material.GetColor(terrain::kLayerColors.at(layer));
+        glUniform4f(lit_.Uniform(("uLayerColor[" + std::to_string(i) + "]").c_str()), c.r, c.g, c.b, c.a);
+        wetness.at(layer) = material.GetFloat(terrain::kLayerWetness.at(layer), wetResponse);
+    }
+    glUniform4fv(lit_.Uniform("uLayerWetness"), 1, wetness.data());
+    float scale = material.GetFloat(terrain::kLayerScale, terrain::kDefaultLayerScale);
+    glUniform1f(lit_.Uniform("uLayerScale"), scale > 0 ? scale : terrain::kDefaultLayerScale);
 }
 
 } // namespace engine::gl

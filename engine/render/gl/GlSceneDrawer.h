@@ -1,7 +1,8 @@
 #pragma once
 // Draws one camera's view of the collected frame: its shadow map, its clear or sky, the opaque
 // surfaces batched into instanced draws (one call per mesh part and material, however many objects
-// share them), then the blended surfaces and particle systems far to near.
+// share them), then the blended surfaces and particle systems far to near. Plain surfaces and terrain
+// ("Terrain" materials) share one lit program, so both are lit, shadowed, wetted and fogged alike.
 #include <cstddef>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
     void drawTransparent(const CameraView& view);
     void drawParticles(const CameraView& view, const DrawItem& item);
     void setMaterial(const Material* material);
+    void setTerrain(const Material& material, float wetResponse);
+    void bindTexture(int unit, const std::shared_ptr<Texture>& texture);
     void makeBatches(std::vector<const DrawItem*>& items, bool byMaterial);
     void uploadMatrices();
     void drawBatches(GlProgram& program, bool withMaterials);

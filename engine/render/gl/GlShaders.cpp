@@ -26,6 +26,16 @@ void main() {
 }
 )";
 
+const char* const kSkyGradient = R"(
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+// The sky's colour in a direction `h` up from the horizon (-1 … 1).
+vec3 skyGradient(float h) {
+    return h >= 0.0 ? mix(uHorizon, uSky, sqrt(h)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+}
+)";
+
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -37,6 +47,18 @@ uniform vec3 uEmission;
 uniform sampler2D uColorMap;
 uniform sampler2D uEmissionMap;
 uniform int uLit;
+// 0: a plain surface (its colour map over its uv); 1: terrain, four layers blended by the splat map.
+uniform int uSurface;
+uniform sampler2D uSplatMap;
+uniform sampler2D uLayer0Map;
+uniform sampler2D uLayer1Map;
+uniform sampler2D uLayer2Map;
+uniform sampler2D uLayer3Map;
+uniform vec4 uLayerColor[4];
+uniform vec4 uLayerWetness;
+uniform float uLayerScale;
+uniform float uWetness;     // the ground's, from the weather
+uniform float uWetResponse; // the surface's
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -93,13 +115,43 @@ float coneOf(int i, vec3 fromLight) {
     return smoothstep(cone.w, mix(cone.w, 1.0, 0.35), along);
 }
 
+// The splat map's weights where this fragment lies, adding up to one. Its rows run along +Z from the
+// top row of the picture, which the upload put at v = 1. A texel with no weight at all is layer 0;
+// the tiny floor keeps the blend towards it smooth where such texels meet weighted ones.
+vec4 splatWeights() {
+    vec4 w = texture(uSplatMap, vec2(vUv.x, 1.0 - vUv.y));
+    w.r += max(1.0 / 255.0 - (w.r + w.g + w.b + w.a), 0.0);
+    return w / (w.r + w.g + w.b + w.a);
+}
+
+vec4 terrainColor(vec4 w) {
+    vec2 p = vWorld.xz / uLayerScale;
+    return uLayerColor[0] * texture(uLayer0Map, p) * w.r + uLayerColor[1] * texture(uLayer1Map, p) * w.g +
+           uLayerColor[2] * texture(uLayer2Map, p) * w.b + uLayerColor[3] * texture(uLayer3Map, p) * w.a;
+}
+
 void main() {
-    vec4 base = uColor * vColor * texture(uColorMap, vUv);
+    vec4 base;
+    float response = uWetResponse;
+    if (uSurface == 1) {
+        vec4 w = splatWeights();
+        base = uColor * vColor * terrainColor(w);
+        response = dot(w, uLayerWetness);
+    } else {
+        base = uColor * vColor * texture(uColorMap, vUv);
+    }
     vec3 color = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uEye - vWorld);
+        // Water lies on what faces up: it darkens the surface (it fills the pores) and mirrors the sky.
+        float wet = clamp(uWetness * response, 0.0, 1.0) * smoothstep(0.35, 0.8, n.y);
+        color *= 1.0 - 0.45 * wet;
+        float gloss = mix(16.0, 120.0, wet);
         float facing = max(dot(n, uSunDirection), 0.0);
-        vec3 light = uAmbient + uSunColor * facing * sunVisible(facing);
+        float sun = facing * sunVisible(facing);
+        vec3 light = uAmbient + uSunColor * sun;
+        vec3 glint = uSunColor * sun * pow(max(dot(n, normalize(uSunDirection + toEye)), 0.0), gloss);
         for (int i = 0; i < 4; ++i) {
             if (i >= uPointCount) break;
             vec3 to = uPointPosition[i].xyz - vWorld;
@@ -109,9 +161,16 @@ void main() {
             float lambert = max(dot(n, dir), 0.0);
             // Head lamps meet the road at a grazing angle; softened, it still shows in their beam.
             if (uPointCone[i].w > -1.5) lambert = sqrt(lambert);
-            light += uPointColor[i] * lambert * fall * fall * coneOf(i, -dir);
+            vec3 reach = uPointColor[i] * fall * fall * coneOf(i, -dir);
+            light += reach * lambert;
+            glint += reach * pow(max(dot(n, normalize(dir + toEye)), 0.0), gloss);
         }
-        color = toneMapped((color * light + uEmission * texture(uEmissionMap, vUv).rgb) * uExposure);
+        vec3 lit = color * light + uEmission * texture(uEmissionMap, vUv).rgb + glint * wet * 1.5;
+        color = toneMapped(lit * uExposure);
+        // The sky seen in the water: faint looking down on it, strong at the grazing angles of a road
+        // ahead.
+        float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+        color = mix(color, skyGradient(reflect(-toEye, n).y), wet * fresnel * 0.7);
     } else {
         color += uEmission * texture(uEmissionMap, vUv).rgb;
     }
@@ -146,15 +205,12 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec3 vDirection;
-uniform vec3 uSky;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
 uniform vec3 uFogColor;
 uniform float uFogAmount;
 layout(location = 0) out vec4 fragColor;
 void main() {
     float h = normalize(vDirection).y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uSky, sqrt(h)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+    vec3 c = skyGradient(h);
     c = mix(c, uFogColor, uFogAmount * (1.0 - abs(h)));
     fragColor = vec4(c, 1.0);
 }

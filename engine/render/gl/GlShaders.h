@@ -2,7 +2,11 @@
 // The shader sources of the OpenGL backend, without their version line (GlProgram adds it).
 namespace engine::gl::shaders {
 
-// Meshes: instanced world matrices, sun and point lights, shadow map, emission, fog.
+// The sky's colours by height above the horizon, shared by the sky and the reflections of wet ground;
+// put in front of the fragment sources that use it.
+extern const char* const kSkyGradient;
+// Meshes: instanced world matrices, sun and point lights, shadow map, emission, fog, wetness; plain
+// surfaces and terrain (layers blended by a splat map) alike.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, for the shadow maps.

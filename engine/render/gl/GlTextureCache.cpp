@@ -35,6 +35,9 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (entry.source.lock() != texture || !entry.texture || entry.version != texture->version) {
         entry.source = texture;
         upload(entry, *texture);
+    } else if (entry.wrap != texture->wrap) {
+        glBindTexture(GL_TEXTURE_2D, entry.texture.get());
+        setWrap(entry, texture->wrap);
     }
     return entry.texture.get();
 }
@@ -54,8 +57,14 @@ void GlTextureCache::upload(Entry& entry, const Texture& texture) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    setWrap(entry, texture.wrap);
+}
+
+void GlTextureCache::setWrap(Entry& entry, Texture::Wrap wrap) {
+    GLint mode = wrap == Texture::Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    entry.wrap = wrap;
 }
 
 GlFrameTarget& GlTextureCache::TargetFor(const std::shared_ptr<Texture>& texture) {

@@ -18,7 +18,8 @@ public:
     GlTextureCache();
 
     // The GL texture for `texture` (rows flipped on upload so v = 0 is the bottom row, as meshes and
-    // the interface expect); the white texture for null or empty ones.
+    // the interface expect); the white texture for null or empty ones. Mipmapped and filtered, and
+    // repeated or clamped as the texture's `wrap` says.
     GLuint Get(const std::shared_ptr<Texture>& texture);
     GLuint White() const { return white_.get(); }
     // The frame target a camera with this target texture draws into, sized to the texture.
@@ -30,6 +31,7 @@ private:
     struct Entry {
         std::weak_ptr<Texture> source;
         std::uint64_t version = 0;
+        Texture::Wrap wrap = Texture::Wrap::Repeat;
         GlTexture texture;
     };
     struct Target {
@@ -37,6 +39,7 @@ private:
         GlFrameTarget frame;
     };
     void upload(Entry& entry, const Texture& texture);
+    static void setWrap(Entry& entry, Texture::Wrap wrap);
 
     GlTexture white_;
     std::unordered_map<const Texture*, Entry> textures_;
