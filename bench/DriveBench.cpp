@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "app/runtime/Demo.h"
 #include "bench/DriveScene.h"
 #include "game/autopilot/Autopilot.h"
@@ -78,7 +80,9 @@ void BM_DriveJobFrame(benchmark::State& state) {
     }
     for (auto _ : state)
         scene.engine.Frame(frame);
-    const std::size_t traffic = scene.engine.FindComponents<kits::traffic::TrafficObstacle>().size();
+    const auto obstacles = scene.engine.FindComponents<kits::traffic::TrafficObstacle>();
+    const auto traffic =
+        std::count_if(obstacles.begin(), obstacles.end(), [](auto* o) { return o->traffic; });
     const double frames = double(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["speed-up"] = benchmark::Counter(frames * frame, benchmark::Counter::kIsRate);

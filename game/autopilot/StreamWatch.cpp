@@ -63,7 +63,7 @@ void StreamWatch::Sample(const engine::Engine& engine, const engine::Object* own
     track(scenery_, scenery, counts_.sceneryIn, counts_.sceneryOut);
     std::vector<engine::Object*> traffic;
     for (auto* obstacle : engine.FindComponents<kits::traffic::TrafficObstacle>())
-        if (!IsPartOf(obstacle->object(), own)) traffic.push_back(&obstacle->object());
+        if (obstacle->traffic && !IsPartOf(obstacle->object(), own)) traffic.push_back(&obstacle->object());
     track(traffic_, traffic, counts_.trafficIn, counts_.trafficOut);
 }
 

@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "kits/traffic/TrafficObstacles.h"
 
 namespace kits::traffic {
 
 TrafficObstacle::~TrafficObstacle() {
     if (auto* registry = registry_.get()) registry->Unregister(*this);
+}
+
+TrafficObstacle& TrafficObstacle::AlongBody(engine::Object& o, float back, float front, float width,
+                                            float height) {
+    float halfWidth = 0.5f * width;
+    // A body shorter than it is wide is a single sphere as wide as it.
+    auto& obstacle = o.AddComponent<TrafficObstacle>(halfWidth, std::max(front - back, width));
+    obstacle.centre = {0.0f, height, 0.5f * (front + back)};
+    obstacle.traffic = false;
+    return obstacle;
 }
 
 void TrafficObstacle::OnEnable() {

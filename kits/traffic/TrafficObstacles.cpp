@@ -33,7 +33,7 @@ const std::vector<TrafficObstacles::Placed>& TrafficObstacles::Places() {
     changed_ = false;
     places_.clear();
     for (const TrafficObstacle* obstacle : obstacles_)
-        if (obstacle->IsActiveAndEnabled())
+        if (obstacle->IsActiveAndEnabled() && obstacle->Blocking())
             places_.push_back({obstacle, obstacle->WorldCentre(), obstacle->BoundingRadius()});
     return places_;
 }

@@ -28,7 +28,8 @@ public:
     void Register(TrafficObstacle& obstacle);
     void Unregister(TrafficObstacle& obstacle);
     const std::vector<TrafficObstacle*>& All() const { return obstacles_; }
-    // The live obstacles with their places, worked out once per physics step however many cars ask.
+    // The live obstacles that are in the way, with their places, worked out once per physics step
+    // however many cars ask.
     const std::vector<Placed>& Places();
 
     void OnCreate() override;

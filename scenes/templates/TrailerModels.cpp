@@ -12,6 +12,7 @@
 #include "game/drive/TrailerAttach.h"
 #include "game/drive/TrailerScript.h"
 #include "game/drive/TrailerWheelCollider.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 
 namespace scenes {
@@ -104,6 +105,8 @@ void physics(Object& trailer, const TrailerShape& s) {
     auto& body = trailer.AddComponent<engine::Rigidbody>();
     body.SetMass(s.mass);
     body.SetLinearDamping(0.05f);
+    // Coupled or parked, traffic and walkers keep clear of it.
+    kits::traffic::TrafficObstacle::AlongBody(trailer, 1.0f - s.length, 1.0f, 2.5f, 0.3f);
     auto& joint = trailer.AddComponent<engine::ConfigurableJoint>();
     joint.SetAnchor({0, 0, 0});
     joint.SetAngularMotion(0, engine::JointMotion::Limited, 15);

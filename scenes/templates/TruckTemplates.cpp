@@ -14,6 +14,7 @@
 #include "game/drive/TruckSounds.h"
 #include "game/drive/VehicleExhaust.h"
 #include "game/world/ContentCatalogue.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "kits/vehicle/SoundSource.h"
 #include "kits/vehicle/VehicleController.h"
 #include "kits/vehicle/WheelDust.h"
@@ -88,6 +89,8 @@ void colliders(Object& truck, const TruckFrame& f) {
     Object& hitch = Node(truck, "Hitch", {0, 0.3f, f.hitch});
     hitch.SetTag("Anchor");
     hitch.AddComponent<engine::BoxCollider>(glm::vec3(0.8f, 0.4f, 0.8f)).SetTrigger(true);
+    // Traffic and walkers keep clear of the whole truck, bumper to chassis end.
+    kits::traffic::TrafficObstacle::AlongBody(truck, f.rearAxle - 1.0f, f.frontAxle + 1.4f, 2.45f, 0.5f);
 }
 
 void tyres(Object& truck, const TruckFrame& f, const game::UpgradeSlot* slot) {

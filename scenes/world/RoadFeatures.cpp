@@ -1,8 +1,11 @@
 #include "scenes/world/RoadFeatures.h"
 
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/anim/Timeline.h"
 #include "engine/core/Engine.h"
@@ -12,6 +15,7 @@
 #include "game/world/triggers/BlinkRoundLight.h"
 #include "game/world/triggers/SecurityGate.h"
 #include "game/world/triggers/TollPlazaSystem.h"
+#include "kits/traffic/BarrierObstacle.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/SceneryMesh.h"
 #include "scenes/world/WorldLayers.h"
@@ -23,6 +27,8 @@ using engine::Object;
 using parts::Block;
 using parts::Node;
 using parts::Paint;
+
+constexpr float kArmReach = 0.6f; // m round a barrier's arm the traffic keeps clear of
 
 struct Looks {
     std::shared_ptr<engine::Material> concrete = Paint("Concrete", {0.7f, 0.7f, 0.68f, 1});
@@ -72,6 +78,18 @@ template <typename Make> Object& fixedParts(Object& station, const char* name, f
     return o;
 }
 
+// What the traffic must not drive into, from `from` to `to` in `parent`'s space and `radius` thick,
+// riding with `parent`: a barrier's arm swings with its pivot, the train runs with its cars.
+template <typename Obstacle = kits::traffic::BarrierObstacle>
+Obstacle& obstacleAlong(Object& parent, glm::vec3 from, glm::vec3 to, float radius) {
+    glm::vec3 along = to - from;
+    Object& o = Node(parent, "TrafficObstacle", (from + to) * 0.5f);
+    o.SetLocalEuler({0, glm::degrees(std::atan2(along.x, along.z)), 0});
+    auto& obstacle = o.AddComponent<Obstacle>(radius, glm::length(along));
+    obstacle.traffic = false;
+    return obstacle;
+}
+
 void blinkingLamp(Object& parent, const std::string& name, glm::vec3 at,
                   const std::shared_ptr<engine::Material>& look, engine::Color off) {
     auto material = std::make_shared<engine::Material>(*look);
@@ -91,7 +109,8 @@ Object& AddTollPlaza(Object& road, const RoadSpot& spot, float roadWidth) {
     const Looks& l = looks();
     float half = roadWidth / 2;
     Object& plaza = onRoad(road, "TollPlaza", spot);
-    trigger(plaza, {roadWidth + 10, 0, 16});
+    // Long enough that the truck reaches it behind the cars already waiting at the closed barrier.
+    trigger(plaza, {roadWidth + 10, 0, 120});
     fixedParts(plaza, "Structure", roadWidth, [&] {
         SceneryMesh m(3);
         m.Box(0, {0, 6.5f, 0}, {roadWidth + 8, 0.6f, 14});
@@ -106,6 +125,8 @@ Object& AddTollPlaza(Object& road, const RoadSpot& spot, float roadWidth) {
     Object& barrier = Node(plaza, "Barrier", {half, 1.1f, -4});
     barrier.SetLocalEuler({0, -90, 0});
     Block(barrier, "Arm", {0, 0, half}, {0.25f, 0.25f, roadWidth}, l.boom);
+    // Until the toll is paid the traffic queues at it both ways.
+    obstacleAlong(barrier, {0, 0, 0}, {0, 0, roadWidth}, kArmReach);
     Object& cash = parts::Drum(plaza, "CashIcon", {0, 4.5f, -7}, 1.0f, 0.2f, l.coin, true);
     cash.SetLocalScale({1, 1, 1});
     Block(plaza, "Highlighter", {0, 0.06f, -6}, {roadWidth, 0.05f, 2}, l.highlight);
@@ -148,13 +169,15 @@ Object& AddCheckPost(Object& road, const LinkGeometry& geometry, float distance,
 }
 
 Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) {
-    constexpr double kLower = 2, kPass = 10, kRaise = 12;
+    // A train comes as the truck arrives, then the crossing stays open a while before the next one.
+    constexpr double kLower = 2, kPass = 10, kRaise = 12, kCycle = 30;
     constexpr float kTrainReach = 260;
     const Looks& l = looks();
     float half = roadWidth / 2;
     Object& crossing = onRoad(road, "RailwayCrossing", spot);
     crossing.SetTag("Railyway");
-    trigger(crossing, {roadWidth + 20, 0, 80});
+    // The arms come down far enough ahead for a truck at speed to stop short of them.
+    trigger(crossing, {roadWidth + 20, 0, 200});
     fixedParts(crossing, "Rails", roadWidth, [&] {
         SceneryMesh m(1);
         for (float z : {-0.75f, 0.75f})
@@ -162,7 +185,7 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
         return m.Finish("Rails", {l.steel});
     });
     auto& animation = crossing.AddComponent<engine::Timeline>();
-    animation.duration = kRaise;
+    animation.duration = kCycle;
     auto armKeys = [&](float up) {
         auto clip = std::make_shared<engine::AnimationClip>();
         clip->euler = {{0, {0, 0, up}}, {kLower, {0, 0, 0}}, {kPass, {0, 0, 0}}, {kRaise, {0, 0, up}}};
@@ -175,6 +198,8 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
         Object& barrier = Node(crossing, side < 0 ? "BarrierLeft" : "BarrierRight", post);
         barrier.SetLocalEuler({0, 0, -side * 90});
         Block(barrier, "Arm", {-side * (half / 2 + 1), 0, 0}, {half + 1, 0.2f, 0.2f}, l.boom);
+        // From the road's edge to its middle, so the other half's traffic is not held by it.
+        obstacleAlong(barrier, {-side * 1, 0, 0}, {-side * (half + 1), 0, 0}, kArmReach);
         blinkingLamp(crossing, side < 0 ? "LampLeft" : "LampRight", post + glm::vec3(0, 1.5f, 0),
                      l.crossingLamp, {0.2f, 0.05f, 0.05f, 1});
         animation.AddClip(barrier, armKeys(-side * 90));
@@ -187,6 +212,7 @@ Object& AddRailwayCrossing(Object& road, const RoadSpot& spot, float roadWidth) 
         return m.Finish("Train", {l.train});
     }();
     SceneryMesh::Show(train, kTrain);
+    obstacleAlong<kits::traffic::TrafficObstacle>(train, {7.5f, 2, 0}, {-55.5f, 2, 0}, 1.5f);
     auto run = std::make_shared<engine::AnimationClip>();
     run->position = {
         {0, {-kTrainReach, 0, 0}}, {kLower, {-kTrainReach, 0, 0}}, {kPass, {kTrainReach + 64, 0, 0}}};
@@ -211,6 +237,7 @@ Object& AddSecurityGate(Object& road, const RoadSpot& spot, float roadWidth) {
     // The arm reaches back across the road from the pivot, so -90 degrees about Z stands it upright.
     Object& boom = Node(gate, "GateMovingPart", {half + 0.5f, 1.2f, 0});
     Block(boom, "Arm", {-half, 0, 0}, {roadWidth, 0.25f, 0.25f}, l.boom);
+    obstacleAlong(boom, {-0.5f, 0, 0}, {-roadWidth, 0, 0}, kArmReach);
     gate.AddComponent<game::SecurityGate>().GateMovingPart = boom;
     return gate;
 }

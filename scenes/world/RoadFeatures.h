@@ -2,6 +2,7 @@
 // What stands on a link's road, each built under the road piece it lies on so it shows and hides with
 // that piece: the toll plaza, the police check post (one stop for each direction), the railway
 // crossing, the border post's security gate, the intersections at the country gates and billboards.
+// Their barriers, and the crossing's train, hold the traffic while they are closed.
 #include <memory>
 
 #include "engine/core/Object.h"

@@ -14,6 +14,7 @@
 #include "game/world/streaming/ObjectsToggle.h"
 #include "game/world/streaming/RoadConstructionToggle.h"
 #include "game/world/triggers/BlinkRoundLight.h"
+#include "kits/traffic/TrafficObstacle.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/CountryLook.h"
 #include "scenes/world/KeepClear.h"
@@ -99,6 +100,7 @@ void roadWorks(Object& holder, const LinkGeometry& g, float distance, int number
                             }())
                    .first;
     SceneryMesh::Show(works, site->second);
+    kits::traffic::TrafficObstacle::AlongBody(works, -24.5f, 24.5f, 1.2f, 0.5f).centre.x = verge; // the cones
     auto lamp = std::make_shared<engine::Material>(*kSign);
     Object& light = parts::Block(works, "RoundLight", {verge + 2, 1.5f, -10}, {0.4f, 0.4f, 0.4f}, lamp);
     auto& blink = light.AddComponent<game::BlinkRoundLight>();

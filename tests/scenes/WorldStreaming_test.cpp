@@ -1,8 +1,12 @@
-// A drive along a link with the truck's two follower volumes, through the real physics: the start
-// country's scenery goes once the truck has left its ground and the next country's arrives at its
-// border, road works and roadside trees show only near the truck, and the route's traffic sleeps
-// until the truck's traffic volume reaches it and is removed once it falls behind; a toll plaza asks
-// once.
+// A player's truck carried along a link with its two follower volumes, through the real physics: the
+// start country's scenery goes once the truck has left its ground and the next country's arrives at
+// its border, every group of roadside trees and every road works site shows while the truck is near
+// and is hidden once it is far, and the route's traffic sleeps until the truck's traffic volume
+// reaches it and is removed once it falls behind; a toll plaza asks once.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -12,8 +16,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/drive/PlayController.h"
 #include "game/state/GameController.h"
+#include "game/world/ContentLoader.h"
+#include "game/world/GameContent.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/WorldLayoutLoader.h"
+#include "game/world/streaming/ObjectsToggle.h"
 #include "game/world/streaming/RoadActivation.h"
 #include "game/world/streaming/RoadConstructionToggle.h"
 #include "game/world/streaming/TrafficActivation.h"
@@ -22,6 +29,7 @@
 #include "game/world/triggers/TollPlazaSystem.h"
 #include "kits/traffic/CarDriver.h"
 #include "kits/traffic/TrafficPath.h"
+#include "scenes/testtrack/TestTrackScene.h"
 #include "scenes/world/TruckFollowers.h"
 #include "scenes/world/WorldHolders.h"
 #include "scenes/world/WorldTemplates.h"
@@ -42,6 +50,12 @@ struct Census {
     float farthestAwake = 0;
 };
 
+// What the roadside toggles of one kind showed over a drive.
+struct Roadside {
+    int groups = 0;    // of that kind along the route
+    int seenShown = 0; // that showed while the truck was near
+};
+
 class WorldStreaming : public ::testing::Test {
 protected:
     WorldStreaming() {
@@ -56,10 +70,12 @@ protected:
         env = &engine.Instantiate("GamePlay/EnvBase");
         road.GetComponent<game::RoadActivation>()->ActivateRoads("Pakistan", "India");
         traffic->GetComponent<game::TrafficActivation>()->ActivateTraffic("Pakistan", "India");
-        truck = &engine.CreateObject("Truck");
-        auto& body = truck->AddComponent<engine::Rigidbody>();
-        body.SetKinematic(true);
-        truck->AddComponent<engine::BoxCollider>(glm::vec3(2.5f, 3, 8));
+        if (!game::HasGameContent())
+            game::SetGameContent(game::LoadContent(engine::files::AssetReader::Content()));
+        scenes::EnsureVehicleTemplates(engine);
+        truck = &engine.Instantiate("Trucks/Truck (1)");
+        // Carried along the road rather than driven, so a 4 km link takes a few hundred frames.
+        truck->GetComponent<engine::Rigidbody>()->SetKinematic(true);
         auto followers = scenes::world::AddTruckFollowers(engine);
         follower = &followers.playerTrigger;
         followers.playerTrigger.SetTarget(*truck);
@@ -102,8 +118,29 @@ protected:
         return std::abs(p.x - c.centre.x) > c.width / 2 + 10 || std::abs(p.z - c.centre.z) > c.depth / 2 + 10;
     }
 
-    Object* works(int number) {
-        return engine.FindAny("EnvBase/PakistanIndia/RoadWorks" + std::to_string(number) + "/Works");
+    // Each group of `Toggle` under the scenery root shows its first child while the truck is well inside
+    // its volume and has hidden it once the truck is well outside.
+    template <typename Toggle> void checkRoadside(Roadside& seen, std::vector<Object*>& shown, float d) {
+        auto toggles = env->GetComponentsInChildren<Toggle>(true);
+        seen.groups = static_cast<int>(toggles.size());
+        for (Toggle* toggle : toggles) {
+            Object& group = toggle->object();
+            const auto& box = *group.GetComponent<engine::BoxCollider>();
+            glm::vec3 local = glm::vec3(glm::inverse(group.WorldMatrix()) * glm::vec4(truck->Position(), 1));
+            local -= box.Centre();
+            float outside =
+                std::max(std::abs(local.x) - box.Size().x / 2, std::abs(local.z) - box.Size().z / 2);
+            bool on = group.Child(0).ActiveSelf();
+            if (outside < -2 * kStep) {
+                EXPECT_TRUE(on) << group.Name() << " with the truck inside at " << d;
+                if (on && std::find(shown.begin(), shown.end(), &group) == shown.end()) {
+                    shown.push_back(&group);
+                    ++seen.seenShown;
+                }
+            } else if (outside > 4 * kStep) {
+                EXPECT_FALSE(on) << group.Name() << " with the truck outside at " << d;
+            }
+        }
     }
 
     ~WorldStreaming() override { game::GameController::ResetStaticFields(); }
@@ -119,7 +156,7 @@ protected:
     float length = 0;
 };
 
-TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
+TEST_F(WorldStreaming, SceneryTreesRoadWorksAndTrafficComeAndGoAroundTheTruck) {
     // Only the route's roadside scenery is there.
     EXPECT_NE(env->FindChild("PakistanIndia"), nullptr);
     EXPECT_NE(env->FindChild("IndiaPakistan"), nullptr);
@@ -133,8 +170,9 @@ TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
     ASSERT_TRUE(follower->Country);
     EXPECT_EQ(follower->Country->Name(), "PakistanCountry");
 
-    const float worksAt = link->roadWorks.at(0);
-    bool sawWorks = false, sawAwake = false, leftPakistan = false;
+    Roadside trees, works;
+    std::vector<Object*> shown;
+    bool sawAwake = false, leftPakistan = false;
     int most = start.cars;
     for (float d = -300; d < length + 300; d += kStep) {
         placeAt(d);
@@ -143,17 +181,19 @@ TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
         if (now.awake > 0) sawAwake = true;
         // Only cars inside the traffic volume are awake; the volume reaches 300 m ahead and behind.
         EXPECT_LT(now.farthestAwake, 0.5f * scenes::world::kTrafficReachAlong + 60) << "at " << d;
-        if (std::abs(d - worksAt) < 100) sawWorks = sawWorks || works(1)->ActiveSelf();
-        if (std::abs(d - worksAt) > 400) {
-            EXPECT_FALSE(works(1)->ActiveSelf()) << "at " << d;
-        }
+        checkRoadside<game::ObjectsToggle>(trees, shown, d);
+        checkRoadside<game::RoadConstructionToggle>(works, shown, d);
         glm::vec3 at = truck->Position();
         if (outside(*Layout().Country("Pakistan"), at) && outside(*Layout().Country("India"), at)) {
             EXPECT_FALSE(follower->Country) << "on the open road at " << d;
             leftPakistan = true;
         }
     }
-    EXPECT_TRUE(sawWorks);
+    // Both pieces of the link: a tree group every 350 m, and its two road works sites.
+    EXPECT_GE(trees.groups, 10);
+    EXPECT_EQ(trees.seenShown, trees.groups);
+    EXPECT_EQ(works.groups, 2);
+    EXPECT_EQ(works.seenShown, works.groups);
     EXPECT_TRUE(sawAwake);
     EXPECT_TRUE(leftPakistan);
     ASSERT_TRUE(follower->Country);
@@ -163,7 +203,7 @@ TEST_F(WorldStreaming, SceneryRoadWorksAndTrafficComeAndGoAroundTheTruck) {
     EXPECT_LT(census().cars, start.cars / 2) << "of " << start.cars;
 }
 
-TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) {
+TEST_F(WorldStreaming, ATollPlazaAsksTheTruckBehindItsQueueAndOncePaidNeverAgain) {
     Object& holder = engine.CreateObject("PlayController");
     auto& pc = holder.AddComponent<game::PlayController>();
     pc.TollGatePopUp = engine.CreateObject("TollGatePopUp", nullptr, false);
@@ -174,7 +214,8 @@ TEST_F(WorldStreaming, ATollPlazaPaidOnceLetsTheTruckThroughWithoutAskingAgain) 
     const float plazaAt = link->tollPlaza;
     placeAt(plazaAt - 100);
     run(0.5);
-    for (float d = plazaAt - 100; d <= plazaAt; d += 2)
+    // The truck stands behind the cars queued at the closed barrier (a lane holds four) and is asked.
+    for (float d = plazaAt - 100; d <= plazaAt - 45; d += 2)
         placeAt(d);
     run(1.1);
     EXPECT_TRUE(pc.TollGatePopUp->ActiveSelf());

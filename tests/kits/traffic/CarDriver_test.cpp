@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "kits/traffic/BarrierObstacle.h"
 #include "kits/traffic/BrakeLights.h"
 #include "kits/traffic/CarWheels.h"
 #include "tests/kits/traffic/TrafficWorld.h"
@@ -139,6 +140,36 @@ TEST_F(Driving, AnObstacleBesideTheLaneOrBehindDoesNotStopIt) {
     float slowest = 1e9f;
     Run(10.0, [&] { slowest = std::min(slowest, car.SpeedKmh()); });
     EXPECT_GT(slowest, 53.0f);
+}
+
+TEST_F(Driving, ABarrierArmHoldsItOnlyWhileTheArmLiesAcrossTheLane) {
+    // A short arm pivoting right over the lane, so even lifted it would stand in the corridor.
+    struct Case {
+        float lifted; // degrees up from level
+        bool holds;
+    } cases[] = {{0, true}, {25, true}, {40, false}, {90, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lifted);
+        TrafficPath& path = Route("Road", Straight(600, 54), false, 1);
+        CarDriver& car = OneCar(path);
+        Object& pivot = engine.CreateObject("Pivot");
+        pivot.SetPosition({-1, 0.5f, 80});
+        pivot.SetEuler({0, 0, c.lifted});
+        Object& arm = engine.CreateObject("Arm", &pivot);
+        arm.SetLocalEuler({0, 90, 0}); // its forward along the pivot's X, across the lane
+        arm.SetLocalPosition({1.5f, 0, 0});
+        arm.AddComponent<kits::traffic::BarrierObstacle>(0.3f, 3.0f);
+        Run(12.0);
+        if (c.holds) {
+            EXPECT_LT(car.Speed(), 0.01f);
+            EXPECT_LT(car.Distance(), 80.0f);
+        } else {
+            EXPECT_GT(car.Distance(), 120.0f);
+        }
+        engine.Destroy(path.object());
+        engine.Destroy(pivot);
+        Run(0.1);
+    }
 }
 
 TEST_F(Driving, SleepingCarsStandAndTheCarBehindQueuesUp) {
