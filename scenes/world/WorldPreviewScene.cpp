@@ -6,11 +6,14 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/state/GameController.h"
+#include "game/world/RoadNetwork.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "game/world/WorldLayoutLoader.h"
 #include "scenes/templates/TruckTemplatesParts.h"
 #include "scenes/world/FreeCamera.h"
 #include "scenes/world/RoadGeometry.h"
+#include "scenes/world/TerrainTiles.h"
+#include "scenes/world/WorldShared.h"
 #include "scenes/world/WorldLife.h"
 #include "scenes/world/WorldPreviewJob.h"
 #include "scenes/world/WorldPreviewTestDrive.h"
@@ -73,6 +76,14 @@ void Link(engine::Object& road, const game::WorldLink& link, float width) {
     }
 }
 
+// The land along the route, as the driving scene lays it; the whole map's would cost seconds.
+void ShowJobLand(engine::Engine& engine, const game::WorldLayout& layout, std::string_view from,
+                 std::string_view to) {
+    world::WorldShared shared(layout);
+    for (const std::string& name : game::roads::RouteNames(from, to))
+        if (engine::Object* piece = engine.FindAny("Road/" + name)) world::AddTerrainTiles(*piece, shared, name);
+}
+
 void Rig(engine::Engine& engine) {
     engine::Object& sun = engine.CreateObject("Sun");
     sun.SetEuler({50, -30, 0});
@@ -99,10 +110,12 @@ void BuildWorldPreview(engine::Engine& engine, const game::WorldLayout& layout) 
 
 void BuildWorldPreviewScene(engine::Engine& engine, const game::WorldLayout& layout) {
     BuildWorldPreview(engine, layout);
-    // A job handed over (--job) narrows the preview to that job's world, with its traffic.
+    // A job handed over (--job) narrows the preview to that job's world, with its land and traffic.
     if (const auto& to = game::GameController::ToCountry)
-        if (ShowJobRoute(engine, layout, game::GameController::JobCountry, *to))
+        if (ShowJobRoute(engine, layout, game::GameController::JobCountry, *to)) {
+            ShowJobLand(engine, layout, game::GameController::JobCountry, *to);
             ShowJobTraffic(engine, layout, game::GameController::JobCountry, *to);
+        }
     PlaceWorldLife(engine, layout);
     world::AddTestDrive(engine, layout);
 }
