@@ -69,6 +69,7 @@ void FreeCamera::fly() {
     p += glm::vec3(east, up, north) * speed * dt;
     p.y = std::clamp(p.y, minHeight, maxHeight);
     object().SetPosition(p);
+    if (auto* camera = GetComponent<engine::Camera>()) camera->nearClipPlane = std::max(1.0f, p.y * nearClipPerHeight);
 }
 
 // After the physics has moved the target, so the view never lags a step behind it.

@@ -16,6 +16,9 @@ public:
     float speedPerHeight = 0.5f;
     float minHeight = 20;
     float maxHeight = 40000;
+    // While flying the near clip plane sits this share of the height ahead (at least 1 m): the
+    // ground is always farther, and high above the map the road still draws over the land beneath it.
+    float nearClipPerHeight = 0.05f;
     // Where it rides behind what it follows, and how near and far it sees then.
     float followBehind = 14;
     float followAbove = 6;
