@@ -25,6 +25,7 @@
 #include "kits/vehicle/PlayerVehicles.h"
 #include "kits/vehicle/VehicleController.h"
 #include "scenes/Scenes.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/TempDir.h"
 
 namespace test {
@@ -34,15 +35,7 @@ protected:
     static constexpr double kFrame = 1.0 / 50.0; // one physics step a frame
 
     PlayMode() {
-        game::GameController::ResetStaticFields();
-        game::AudioController::ResetStaticFields();
-        engine::files::DataDirectory::SetShared(dir.path());
-        engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dir.path()));
-        if (!game::HasGameContent() || !game::GameContent().world) {
-            game::ContentCatalogue content = game::LoadContent(engine::files::AssetReader::Content());
-            content.world = game::LoadWorldLayout(engine::files::AssetReader::Content());
-            game::SetGameContent(std::move(content));
-        }
+        StartFreshGame(dir.path());
         scenes::RegisterAll(engine);
     }
     ~PlayMode() override {

@@ -17,6 +17,7 @@
 #include "game/world/GameContent.h"
 #include "game/world/WorldLayoutLoader.h"
 #include "scenes/Scenes.h"
+#include "tests/support/FreshGame.h"
 #include "tests/support/TempDir.h"
 #include "tests/windowed/WindowedFixture.h"
 
@@ -32,15 +33,7 @@ protected:
     void SetUp() override {
         WindowedFixture::SetUp();
         if (HasFatalFailure()) return;
-        game::GameController::ResetStaticFields();
-        game::AudioController::ResetStaticFields();
-        engine::files::DataDirectory::SetShared(dir.path());
-        engine::prefs::PrefStore::SetShared(std::make_unique<engine::prefs::PrefStore>(dir.path()));
-        if (!game::HasGameContent() || !game::GameContent().world) {
-            game::ContentCatalogue content = game::LoadContent(engine::files::AssetReader::Content());
-            content.world = game::LoadWorldLayout(engine::files::AssetReader::Content());
-            game::SetGameContent(std::move(content));
-        }
+        test::StartFreshGame(dir.path());
         scenes::RegisterAll(engine);
         engine.RegisterScene(kEmpty, 9999, [](engine::Engine&) {});
         ready = true;
