@@ -267,20 +267,26 @@ Weights CountryWeights(const WorldCountry& country, float x, float z, float heig
 }
 
 Weights TerrainLayout::WeightsAt(float x, float z, float height) const {
-    Weights w{};
-    float total = 0;
     // Regions blend over a few hundred metres, so crossing a border the ground changes by degrees;
     // countries much farther than the nearest add nothing a picture could show.
-    float nearest = nearestCountry(x, z).distance;
+    thread_local std::vector<float> distances;
+    distances.clear();
+    float nearest = std::numeric_limits<float>::infinity();
     for (const auto& c : layout_->countries) {
-        float d = squareDistance(c, x, z) + 350;
+        distances.push_back(squareDistance(c, x, z) + 350);
+        nearest = std::min(nearest, distances.back());
+    }
+    Weights w{};
+    float total = 0;
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        float d = distances[i];
         // A country three times as far as the nearest pulls under a 27th as hard: below any trace
         // that is painted.
-        if (d > 3 * (nearest + 350)) continue;
+        if (d > 3 * nearest) continue;
         float pull = 1 / (d * d * d);
-        Weights own = countryWeights(c, x, z, height);
-        for (std::size_t i = 0; i < w.size(); ++i)
-            w.at(i) += pull * own.at(i);
+        Weights own = countryWeights(layout_->countries[i], x, z, height);
+        for (std::size_t k = 0; k < w.size(); ++k)
+            w[k] += pull * own[k];
         total += pull;
     }
     for (float& v : w)
