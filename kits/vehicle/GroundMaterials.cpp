@@ -3,40 +3,21 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/TerrainCollider.h"
 
 namespace kits::vehicle {
 
-TerrainSplat::TerrainSplat(engine::TerrainCollider* terrain) : terrain_(terrain) {
-    if (!terrain || terrain->Splat().Empty()) return;
-    const engine::SplatMap& map = terrain->Splat();
-    width_ = map.Width();
-    height_ = map.Height();
-    numTextures_ = map.Layers();
-}
-
-int TerrainSplat::TextureIndexAt(const glm::vec3& world) const {
-    engine::TerrainCollider* terrain = terrain_.get();
-    if (!terrain || numTextures_ <= 0) return 0;
-    return TextureIndexOn(*terrain, world);
-}
-
-int TerrainSplat::TextureIndexOn(const engine::TerrainCollider& terrain, const glm::vec3& world) {
-    const engine::SplatMap& map = terrain.Splat();
-    if (map.Empty()) return 0;
-    glm::vec3 origin = terrain.object().Position();
-    glm::vec2 size = terrain.Size();
-    float fx = (world.x - origin.x) / size.x * static_cast<float>(map.Width());
-    float fz = (world.z - origin.z) / size.y * static_cast<float>(map.Height());
-    // A wheel just off the painted area reads as unpainted rather than as an error.
-    if (!(fx >= 0.0f && fz >= 0.0f)) return 0;
-    int x = static_cast<int>(fx), z = static_cast<int>(fz);
-    if (x >= map.Width() || z >= map.Height()) return 0;
-    auto weights = map.Cell(x, z);
+namespace {
+// The highest texture layer with any weight painted under `world` on `terrain`; 0 when none has
+// weight or the wheel stands just off the painted area, which reads as unpainted, not as an error.
+int paintedLayerUnder(const engine::TerrainCollider& terrain, const glm::vec3& world) {
+    auto weights = terrain.TextureWeightsAt(world);
     int index = 0;
-    for (int layer = 0; layer < map.Layers(); ++layer)
-        if (weights[static_cast<std::size_t>(layer)] > 0.0f) index = layer;
+    for (std::size_t layer = 0; layer < weights.size(); ++layer)
+        if (weights[layer] > 0.0f) index = static_cast<int>(layer);
     return index;
 }
+} // namespace
 
 int GroundMaterials::IndexFor(const engine::WheelHit& hit, bool grounded, const glm::vec3& wheelPosition) const {
     if (!grounded || !hit.collider) return 0;
@@ -48,7 +29,7 @@ int GroundMaterials::IndexFor(const engine::WheelHit& hit, bool grounded, const 
     if (useTerrainSplatMapForGroundFrictions && terrainPhysicMaterial &&
         material == terrainPhysicMaterial.get())
         if (const auto* terrain = dynamic_cast<const engine::TerrainCollider*>(hit.collider))
-            return TerrainSplat::TextureIndexOn(*terrain, wheelPosition);
+            return paintedLayerUnder(*terrain, wheelPosition);
     return 0;
 }
 

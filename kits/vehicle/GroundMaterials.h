@@ -7,37 +7,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Ref.h"
-#include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelHit.h"
 #include "kits/vehicle/GroundMaterial.h"
 
 namespace kits::vehicle {
-
-// The painted textures of a terrain as the wheels read them: one cell per splat entry over the
-// terrain's extent.
-class TerrainSplat {
-public:
-    TerrainSplat() = default;
-    explicit TerrainSplat(engine::TerrainCollider* terrain);
-
-    bool Empty() const { return !terrain_ || numTextures_ <= 0; }
-    int AlphamapWidth() const { return width_; }
-    int AlphamapHeight() const { return height_; }
-    int NumTextures() const { return numTextures_; }
-    // The highest texture layer with any weight at the world position; 0 when none has weight or the
-    // position lies off the terrain.
-    int TextureIndexAt(const glm::vec3& world) const;
-
-    // The same reading on any terrain: the highest layer with weight under `world`, 0 off it.
-    static int TextureIndexOn(const engine::TerrainCollider& terrain, const glm::vec3& world);
-
-private:
-    engine::Ref<engine::TerrainCollider> terrain_;
-    int width_ = 0;
-    int height_ = 0;
-    int numTextures_ = 0;
-};
 
 // The templates the standard table's loose grounds throw up under the wheels; a scene registers them.
 inline constexpr const char* kWheelDustTemplate = "Effects/WheelDust";
