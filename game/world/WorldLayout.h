@@ -4,6 +4,7 @@
 // points of a road with their two pieces, lanes, toll plaza and check point. World axes: x east, z
 // north, y up, metres. Loaded and checked by LoadWorldLayout; plain data after that.
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ struct WorldCountry {
     WorldArea garageArea;
     WorldArea city;
     WorldGround ground;
+
+    // Whether `point` lies over the country's flat ground (on x and z; its edge included).
+    bool Contains(const glm::vec3& point) const {
+        return std::abs(point.x - centre.x) <= width / 2 && std::abs(point.z - centre.z) <= depth / 2;
+    }
 };
 
 struct WorldLane {

@@ -152,7 +152,7 @@ void CheckOnGround(const ContentEntry& entry, const WorldLink& link, const World
             const WorldCountry& country = *layout.Country(*name);
             float gap = p.y - country.centre.y;
             if (std::abs(gap) <= std::abs(worst)) continue;
-            if (Inside(country, p - across) || Inside(country, p) || Inside(country, p + across)) {
+            if (country.Contains(p - across) || country.Contains(p) || country.Contains(p + across)) {
                 worst = gap;
                 worstAlong = along;
                 worstCountry = &country;
@@ -170,7 +170,7 @@ void CheckRoad(const ContentEntry& entry, const WorldLink& link, const WorldLayo
         CheckBox(entry, p, "the road");
     for (const auto& country : layout.countries)
         if (country.name != link.first && country.name != link.second &&
-            std::any_of(line.begin(), line.end(), [&](const auto& p) { return Inside(country, p); }))
+            std::any_of(line.begin(), line.end(), [&](const auto& p) { return country.Contains(p); }))
             entry.Fail(fmt::format("road runs across {}'s ground", country.name));
     auto figures = geometry::Measure(line);
     length = figures.length;
@@ -254,9 +254,9 @@ WorldLink Link(const std::string& file, std::size_t index, const nlohmann::json&
     const auto* first = layout.Country(link.first);
     const auto* second = layout.Country(link.second);
     if (!first || !second) entry.Fail("both countries must be listed before the links");
-    if (!Inside(*first, link.points.front()))
+    if (!first->Contains(link.points.front()))
         entry.Fail(fmt::format("road does not start in {}", link.first));
-    if (!Inside(*second, link.points.back())) entry.Fail(fmt::format("road does not end in {}", link.second));
+    if (!second->Contains(link.points.back())) entry.Fail(fmt::format("road does not end in {}", link.second));
     float length = 0;
     CheckRoad(entry, link, layout, length);
     auto split =
@@ -288,11 +288,6 @@ glm::vec3 Position(const ContentEntry& entry, const nlohmann::json& value, std::
 glm::vec3 Position(ContentEntry& entry, std::string_view field) {
     const auto& value = entry.Any(field);
     return Position(entry, value, fmt::format("field '{}'", field));
-}
-
-bool Inside(const WorldCountry& country, const glm::vec3& point) {
-    return std::abs(point.x - country.centre.x) <= country.width / 2 &&
-           std::abs(point.z - country.centre.z) <= country.depth / 2;
 }
 
 } // namespace game::worldread

@@ -22,7 +22,7 @@ constexpr float kMaxCountrySize = 6000;
 
 void RequireInside(const ContentEntry& entry, const WorldCountry& country, const glm::vec3& point,
                    std::string_view what) {
-    if (!worldread::Inside(country, point))
+    if (!country.Contains(point))
         entry.Fail(
             fmt::format("{} ({:.0f}, {:.0f}) lies outside the country's ground", what, point.x, point.z));
 }

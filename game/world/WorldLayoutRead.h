@@ -13,8 +13,6 @@ namespace game::worldread {
 // A position [x, y, z] inside the world's box.
 glm::vec3 Position(ContentEntry& entry, std::string_view field);
 glm::vec3 Position(const ContentEntry& entry, const nlohmann::json& value, std::string_view what);
-// A flat rectangle test on x and z.
-bool Inside(const WorldCountry& country, const glm::vec3& point);
 // Reads link `index`; the countries are already read and checked.
 WorldLink Link(const std::string& file, std::size_t index, const nlohmann::json& value,
                const WorldLayout& layout);

@@ -10,7 +10,7 @@
 #include "engine/render/MeshShapes.h"
 #include "game/world/WorldLayoutGeometry.h"
 #include "kits/vehicle/GroundMaterials.h"
-#include "scenes/world/TerrainLook.h"
+#include "scenes/world/TerrainTiles.h"
 #include "scenes/world/WorldLayers.h"
 #include "scenes/world/WorldShared.h"
 
@@ -56,9 +56,7 @@ TerrainTileData groundData(const game::WorldCountry& country,
                                country.centre.y);
             weights.insert(weights.end(), w.begin(), w.end());
         }
-    data.material = TerrainMaterial(country.name + "Ground",
-                                    SplatPicture(country.name + "GroundSplat", columns, rows, weights), country.ground);
-    data.splat = engine::SplatMap(columns, rows, game::terrain::kLayers, std::move(weights));
+    PaintTerrainTile(data, country.name + "Ground", columns, rows, std::move(weights), country.ground);
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/world/TerrainTiles.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
@@ -18,9 +20,8 @@ namespace {
 using namespace game::terrain;
 
 bool onCountry(const game::WorldLayout& layout, const glm::vec3& p) {
-    for (const auto& c : layout.countries)
-        if (std::abs(p.x - c.centre.x) <= c.width / 2 && std::abs(p.z - c.centre.z) <= c.depth / 2) return true;
-    return false;
+    return std::any_of(layout.countries.begin(), layout.countries.end(),
+                       [&](const game::WorldCountry& c) { return c.Contains(p); });
 }
 
 // Normals from the heights either side, reaching over the tile's edge into its neighbours.
@@ -57,6 +58,12 @@ const std::shared_ptr<const engine::PhysicMaterial>& TerrainPhysicMaterial() {
     return kits::vehicle::GroundMaterials::Standard()->terrainPhysicMaterial;
 }
 
+void PaintTerrainTile(TerrainTileData& data, const std::string& name, int columns, int rows,
+                      std::vector<float> weights, const game::WorldGround& ground) {
+    data.material = TerrainMaterial(name, SplatPicture(name + "Splat", columns, rows, weights), ground);
+    data.splat = engine::SplatMap(columns, rows, kLayers, std::move(weights));
+}
+
 TerrainTileData MakeTerrainTile(const TerrainLayout& terrain, const game::WorldLayout& layout, const Tile& tile) {
     TerrainTileData data;
     glm::vec3 origin = terrain.Origin(tile.key);
@@ -68,9 +75,7 @@ TerrainTileData MakeTerrainTile(const TerrainLayout& terrain, const game::WorldL
     shadeAcrossEdges(*data.mesh, terrain, origin, data.heights);
     dropTrianglesOnCountries(*data.mesh, layout, origin);
     data.mesh->Changed();
-    data.material = TerrainMaterial(name, SplatPicture(name + "Splat", kTileCells, kTileCells, weights),
-                                    terrain.CountryOfPiece(tile.piece).ground);
-    data.splat = engine::SplatMap(kTileCells, kTileCells, kLayers, std::move(weights));
+    PaintTerrainTile(data, name, kTileCells, kTileCells, std::move(weights), terrain.CountryOfPiece(tile.piece).ground);
     return data;
 }
 

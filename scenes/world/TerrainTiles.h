@@ -25,6 +25,12 @@ struct TerrainTileData {
     std::shared_ptr<engine::Material> material;
 };
 
+// Paints `data` with the ground kinds of its `columns` × `rows` cells (`weights`: 4 a cell, x fastest)
+// in the colours of `ground`: its "Terrain" material over the splat picture, and the splat the
+// wheels read.
+void PaintTerrainTile(TerrainTileData& data, const std::string& name, int columns, int rows,
+                      std::vector<float> weights, const game::WorldGround& ground);
+
 // The tile's parts, made from the layout (normals taken across the tile's edges, so neighbouring
 // tiles shade alike; triangles wholly on a country's square left out, the country's ground is drawn
 // there).

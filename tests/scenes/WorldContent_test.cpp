@@ -124,7 +124,7 @@ TEST_F(WorldContent, EveryJobFindsItsSlotAndItsDeliveryPointAndEveryDestinationI
             std::string to(*game::MemberName(job.details.toCountry));
             Object* cut = cuts.FindChild(to + "Pos");
             ASSERT_NE(cut, nullptr) << to;
-            EXPECT_TRUE(game::worldread::Inside(*Layout().Country(to), cut->Position())) << to;
+            EXPECT_TRUE(Layout().Country(to)->Contains(cut->Position())) << to;
         }
         engine.Destroy(slots);
     }

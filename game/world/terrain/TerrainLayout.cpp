@@ -374,10 +374,9 @@ void TerrainLayout::buildTiles() {
         }
     for (const auto& [key, c] : claims) {
         glm::vec3 o = Origin(key);
-        bool inside = std::any_of(layout_->countries.begin(), layout_->countries.end(), [&](const WorldCountry& w) {
-            return o.x >= w.centre.x - w.width / 2 && o.x + kTileSize <= w.centre.x + w.width / 2 &&
-                   o.z >= w.centre.z - w.depth / 2 && o.z + kTileSize <= w.centre.z + w.depth / 2;
-        });
+        glm::vec3 far = o + glm::vec3(kTileSize, 0, kTileSize);
+        bool inside = std::any_of(layout_->countries.begin(), layout_->countries.end(),
+                                  [&](const WorldCountry& w) { return w.Contains(o) && w.Contains(far); });
         if (!inside) tiles_.push_back({key, c.piece});
     }
 }
