@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/render/TerrainMaterial.h"
+#include "game/world/terrain/TerrainNoise.h"
 
 namespace scenes::world {
 
@@ -14,25 +15,13 @@ namespace {
 constexpr int kDetailSide = 64;
 
 float hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x27d4eb2du ^ static_cast<std::uint32_t>(y) * 0x165667b1u ^
-                      seed * 0x9e3779b9u;
-    h ^= h >> 15;
-    h *= 0x85ebca6bu;
-    h ^= h >> 13;
-    return static_cast<float>(h & 0xffffu) / 65535.0f;
+    return game::terrain::LatticeValue(x, y, seed);
 }
 
 // Smooth noise repeating every kDetailSide pixels, so the pictures tile without seams.
 float tilingNoise(float x, float y, int period, std::uint32_t seed) {
-    float cell = static_cast<float>(kDetailSide) / static_cast<float>(period);
-    float fx = x / cell, fy = y / cell;
-    int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    auto at = [&](int i, int j) { return hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
-    float a = at(ix, iy), b = at(ix + 1, iy), c = at(ix, iy + 1), d = at(ix + 1, iy + 1);
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+    return game::terrain::TilingValueNoise(x, y, static_cast<float>(kDetailSide) / static_cast<float>(period), period,
+                                           seed);
 }
 
 // Brightness 0..1 of each kind's detail at pixel (x, y); the layer colour tints it.
