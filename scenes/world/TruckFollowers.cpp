@@ -11,10 +11,11 @@ namespace scenes::world {
 
 namespace {
 constexpr glm::vec3 kParked{0, -5000, 0};
+} // namespace
 
-engine::Object& follower(engine::Engine& e, const char* name, glm::vec3 size, int layer) {
-    engine::Object& o = e.CreateObject(name);
-    o.SetTag(name);
+engine::Object& AddFollowerVolume(engine::Engine& e, const char* tag, glm::vec3 size, int layer) {
+    engine::Object& o = e.CreateObject(tag);
+    o.SetTag(tag);
     o.SetLayer(layer);
     o.SetPosition(kParked);
     auto& body = o.AddComponent<engine::Rigidbody>();
@@ -23,13 +24,12 @@ engine::Object& follower(engine::Engine& e, const char* name, glm::vec3 size, in
     o.AddComponent<engine::BoxCollider>(size).SetTrigger(true);
     return o;
 }
-} // namespace
 
 TruckFollowers AddTruckFollowers(engine::Engine& engine) {
     UseWorldLayers(engine);
-    auto& player = follower(engine, game::PlayerTrigger::kTag, glm::vec3(kFollowerSize), kFollowerLayer)
+    auto& player = AddFollowerVolume(engine, game::PlayerTrigger::kTag, glm::vec3(kFollowerSize), kFollowerLayer)
                        .AddComponent<game::PlayerTrigger>();
-    auto& traffic = follower(engine, game::FollowPlayer::kTag, {kTrafficReachAcross, 40, kTrafficReachAlong},
+    auto& traffic = AddFollowerVolume(engine, game::FollowPlayer::kTag, {kTrafficReachAcross, 40, kTrafficReachAlong},
                              kTrafficReachLayer)
                         .AddComponent<game::FollowPlayer>();
     return {player, traffic};

@@ -1,8 +1,6 @@
 #include "scenes/world/WorldPreviewTraffic.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/world/streaming/TrafficActivation.h"
 #include "game/world/triggers/FollowPlayer.h"
 #include "scenes/world/TruckFollowers.h"
@@ -40,14 +38,9 @@ void ShowJobTraffic(engine::Engine& engine, const game::WorldLayout& layout, std
                     std::string_view to) {
     if (!engine.HasTemplate("GamePlay/Traffic")) RegisterWorldTemplates(engine, layout);
     world::UseWorldLayers(engine);
-    engine::Object& reach = engine.CreateObject(game::FollowPlayer::kTag);
-    reach.SetTag(game::FollowPlayer::kTag);
-    reach.SetLayer(world::kTrafficReachLayer);
-    auto& body = reach.AddComponent<engine::Rigidbody>();
-    body.SetKinematic(true);
-    body.SetUseGravity(false);
     float across = world::kTrafficReachAlong;
-    reach.AddComponent<engine::BoxCollider>(glm::vec3(across, world::kReachHeight, across)).SetTrigger(true);
+    engine::Object& reach = world::AddFollowerVolume(engine, game::FollowPlayer::kTag,
+                                                     {across, world::kReachHeight, across}, world::kTrafficReachLayer);
     auto& traffic = reach.AddComponent<world::WorldPreviewTraffic>();
     traffic.Traffic = engine.Instantiate("GamePlay/Traffic", nullptr, false);
     traffic.FromCountry = std::string(from);
