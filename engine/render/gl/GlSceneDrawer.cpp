@@ -410,13 +410,14 @@ void GlSceneDrawer::bindTexture(int unit, const std::shared_ptr<Texture>& textur
 void GlSceneDrawer::setTerrain(const Material& material, float wetResponse) {
     bindTexture(kSplatUnit, material.GetTexture(terrain::kSplatMap));
     std::array<float, terrain::kLayers> wetness{};
+    std::array<Color, terrain::kLayers> colors{};
     for (int i = 0; i < terrain::kLayers; ++i) {
         auto layer = std::size_t(i);
         bindTexture(kFirstLayerUnit + i, material.GetTexture(terrain::kLayerMaps.at(layer)));
-        Color c = material.GetColor(terrain::kLayerColors.at(layer));
-        glUniform4f(lit_.Uniform(("uLayerColor[" + std::to_string(i) + "]").c_str()), c.r, c.g, c.b, c.a);
+        colors.at(layer) = material.GetColor(terrain::kLayerColors.at(layer));
         wetness.at(layer) = material.GetFloat(terrain::kLayerWetness.at(layer), wetResponse);
     }
+    glUniform4fv(lit_.Uniform("uLayerColor"), terrain::kLayers, glm::value_ptr(colors.front()));
     glUniform4fv(lit_.Uniform("uLayerWetness"), 1, wetness.data());
     float scale = material.GetFloat(terrain::kLayerScale, terrain::kDefaultLayerScale);
     glUniform1f(lit_.Uniform("uLayerScale"), scale > 0 ? scale : terrain::kDefaultLayerScale);
