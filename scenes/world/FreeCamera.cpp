@@ -27,7 +27,6 @@ void FreeCamera::Follow(engine::Object& target) {
     if (!following_) {
         heightBefore_ = object().Position().y;
         if (auto* camera = GetComponent<engine::Camera>()) {
-            nearBefore_ = camera->nearClipPlane;
             farBefore_ = camera->farClipPlane;
             // Close behind a car the map's clip planes would cut the car and the road away.
             camera->nearClipPlane = followNearClip;
@@ -43,13 +42,11 @@ void FreeCamera::StopFollowing() {
     if (!following_) return;
     following_ = false;
     target_ = {};
-    if (auto* camera = GetComponent<engine::Camera>()) {
-        camera->nearClipPlane = nearBefore_;
-        camera->farClipPlane = farBefore_;
-    }
+    if (auto* camera = GetComponent<engine::Camera>()) camera->farClipPlane = farBefore_;
     float height = std::clamp(heightBefore_, minHeight, maxHeight);
     object().SetPosition({lastTarget_.x, height, lastTarget_.z});
     object().SetEuler(kLookingDown);
+    fitNearClip();
 }
 
 void FreeCamera::OnFrame() {
@@ -69,7 +66,12 @@ void FreeCamera::fly() {
     p += glm::vec3(east, up, north) * speed * dt;
     p.y = std::clamp(p.y, minHeight, maxHeight);
     object().SetPosition(p);
-    if (auto* camera = GetComponent<engine::Camera>()) camera->nearClipPlane = std::max(1.0f, p.y * nearClipPerHeight);
+    fitNearClip();
+}
+
+void FreeCamera::fitNearClip() {
+    if (auto* camera = GetComponent<engine::Camera>())
+        camera->nearClipPlane = std::max(1.0f, object().Position().y * nearClipPerHeight);
 }
 
 // After the physics has moved the target, so the view never lags a step behind it.

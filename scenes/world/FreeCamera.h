@@ -36,12 +36,13 @@ public:
 
 private:
     void fly();
+    void fitNearClip();
 
     engine::Ref<engine::Object> target_;
     bool following_ = false;
     glm::vec3 lastTarget_{0.0f};
     float heightBefore_ = 0;
-    float nearBefore_ = 0, farBefore_ = 0;
+    float farBefore_ = 0;
 };
 
 } // namespace scenes::world
